@@ -1,0 +1,170 @@
+#include "ItemReader.h"
+
+#include "Failure.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint64 ChunkBytes = 64 * 1024;
+
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+
+} // namespace
+
+ItemReader::ItemReader(const QString& path) : m_path(path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        throw Failure(75, QStringLiteral("パス名が無効です: %1 はフォルダーです").arg(path));
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        if (!info.exists())
+            throw Failure(Failure::FileNotFound, QStringLiteral("ファイルが見つかりません: %1").arg(path));
+        throw Failure(Failure::PermissionDenied,
+                      QStringLiteral("ファイルを開けません: %1 (%2)").arg(path, file->errorString()));
+    }
+    m_device = std::move(file);
+}
+
+ItemReader::ItemReader(const QByteArray& bytes, const QString& displayName) : m_path(displayName) {
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    m_device = std::move(buffer);
+}
+
+ItemReader::~ItemReader() = default;
+
+QString ItemReader::fileName() const {
+    return QFileInfo(m_path).fileName();
+}
+
+void ItemReader::Close() {
+    if (m_device)
+        m_device->close();
+    m_device.reset();
+    m_deviceDone = true;
+    m_text.clear();
+    m_pos = 0;
+}
+
+// Drops what has been consumed and decodes the next chunk; false when the file has no more text.
+bool ItemReader::fill() {
+    if (m_pos > 0) {
+        m_text.remove(0, m_pos);
+        m_pos = 0;
+    }
+    while (!m_deviceDone) {
+        QByteArray bytes = m_device ? m_device->read(ChunkBytes) : QByteArray();
+        if (bytes.isEmpty()) {
+            if (m_device && !m_device->atEnd() && m_device->isOpen())
+                throw Failure(Failure::DeviceIO,
+                              QStringLiteral("デバイス I/O エラー: %1 (%2)").arg(m_path, m_device->errorString()));
+            m_deviceDone = true;
+            // A file that ends inside a multi-byte character still shows that character, as U+FFFD.
+            const QString tail = m_decoder.isValid() ? m_decoder.decode(QByteArrayView("\n")) : QString();
+            if (tail.size() > 1)
+                m_text += QStringView(tail).chopped(1);
+            break;
+        }
+        qsizetype skip = 0;
+        if (!m_started) {
+            m_started = true;
+            if (bytes.startsWith("\xEF\xBB\xBF")) {
+                m_decoder = QStringDecoder(QStringDecoder::Utf8);
+                skip = 3;
+            } else {
+                m_decoder = QStringDecoder("windows-31j");
+            }
+        }
+        m_text += m_decoder.decode(QByteArrayView(bytes).sliced(skip));
+        if (m_pos < m_text.size())
+            return true;
+    }
+    return m_pos < m_text.size();
+}
+
+bool ItemReader::ensureChar() {
+    return m_pos < m_text.size() || fill();
+}
+
+bool ItemReader::AtEnd() {
+    return !ensureChar();
+}
+
+void ItemReader::consumeLineEnd() {
+    const char16_t c = m_text[m_pos].unicode();
+    ++m_pos;
+    ++m_line;
+    if (c == u'\r' && ensureChar() && m_text[m_pos] == u'\n')
+        ++m_pos;
+}
+
+// After a closing quote: whatever stands before the next delimiter is not part of the item.
+void ItemReader::skipToDelimiter() {
+    while (ensureChar()) {
+        const char16_t c = m_text[m_pos].unicode();
+        if (c == u',') {
+            ++m_pos;
+            return;
+        }
+        if (c == u'\r' || c == u'\n') {
+            consumeLineEnd();
+            return;
+        }
+        ++m_pos;
+    }
+}
+
+QString ItemReader::ReadItem() {
+    if (AtEnd())
+        throw Failure(Failure::InputPastEnd,
+                      QStringLiteral("ファイルの終わりを超えて読み込もうとしました: %1 %2 行目").arg(fileName()).arg(m_line));
+    m_itemLine = m_line;
+    while (ensureChar() && isBlank(m_text[m_pos].unicode()))
+        ++m_pos;
+
+    QString item;
+    const bool quotedItem = ensureChar() && m_text[m_pos] == u'"';
+    if (quotedItem)
+        ++m_pos;
+    bool inStretch = false;
+    while (ensureChar()) {
+        const char16_t* data = reinterpret_cast<const char16_t*>(m_text.constData());
+        const qsizetype size = m_text.size();
+        qsizetype stop = m_pos;
+        const bool commaEnds = !quotedItem && !inStretch;
+        while (stop < size) {
+            const char16_t c = data[stop];
+            if (c == u'"' || c == u'\r' || c == u'\n' || (c == u',' && commaEnds))
+                break;
+            ++stop;
+        }
+        item.append(QStringView(data + m_pos, stop - m_pos));
+        m_pos = stop;
+        if (stop == size)
+            continue;
+        const char16_t c = data[stop];
+        if (c == u'\r' || c == u'\n') {
+            consumeLineEnd();
+            return item;
+        }
+        if (c == u',') {
+            ++m_pos;
+            return item;
+        }
+        // A double quote.
+        ++m_pos;
+        if (quotedItem) {
+            skipToDelimiter();
+            return item;
+        }
+        item.append(QLatin1Char('"'));
+        inStretch = !inStretch;
+    }
+    return item;
+}

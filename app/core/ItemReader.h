@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringDecoder>
+
+#include <cstdint>
+#include <memory>
+
+class QIODevice;
+
+// Reads a text file item by item, as VB's sequential input does: an item ends at a comma or a line
+// end (CR LF, LF or CR), blanks and tabs at its start are skipped. An item that begins with a double
+// quote runs to the next double quote and drops both; in any other item a double quote opens a
+// stretch, to the next double quote or the line end, whose commas belong to the item.
+// The bytes are CP932 (Windows-31J) unless the file starts with a UTF-8 byte-order mark; bytes that
+// do not decode become U+FFFD. The file is streamed through a fixed buffer.
+class ItemReader {
+public:
+    // Opens an existing file for reading. Throws Failure (53 missing, 70 not readable, 75 a directory).
+    explicit ItemReader(const QString& path);
+    // Reads the given bytes as if they were a file called displayName.
+    ItemReader(const QByteArray& bytes, const QString& displayName);
+    ~ItemReader();
+    ItemReader(const ItemReader&) = delete;
+    ItemReader& operator=(const ItemReader&) = delete;
+
+    // True when no character is left to read.
+    bool AtEnd();
+    // The next item. Throws Failure::InputPastEnd when called at the end.
+    QString ReadItem();
+    // Releases the file; valid in every state.
+    void Close();
+
+    // The line (from 1) on which the item last returned by ReadItem began.
+    int64_t itemLine() const { return m_itemLine; }
+    // The path or display name the reader was opened on.
+    const QString& path() const { return m_path; }
+    // The file name alone, for messages.
+    QString fileName() const;
+
+private:
+    bool fill();
+    bool ensureChar();
+    void consumeLineEnd();
+    void skipToDelimiter();
+
+    QString m_path;
+    std::unique_ptr<QIODevice> m_device;
+    QStringDecoder m_decoder;
+    bool m_started = false;
+    bool m_deviceDone = false;
+    QString m_text;
+    qsizetype m_pos = 0;
+    int64_t m_line = 1;
+    int64_t m_itemLine = 0;
+};

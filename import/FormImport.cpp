@@ -1,0 +1,2 @@
+// Placeholder until the import lands.
+#include "FormImport.h"

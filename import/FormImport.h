@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class ItemReader;
+class ObjectTable;
+
+using AddLabel = std::function<void(const QString& label)>;
+
+// Reads a form file's items, header then body, and inserts the form's row and one row per object in
+// file order. Throws Failure naming the file, the line and the item.
+void StoreFormObjects(ItemReader& reader, ObjectTable& table);
+
+// Lists the stored rows in OBJNAME order, handing each ObjectLabel to addLabel as it is read.
+void ListObjectLabels(ObjectTable& table, const AddLabel& addLabel);
+
+// The whole import of one form file into the database at databasePath, in one transaction: opens the
+// form and the table, clears, stores, lists, commits, closes. On a failure the table keeps its rows.
+void ImportFormFile(const QString& formPath, const QString& databasePath, const AddLabel& addLabel);

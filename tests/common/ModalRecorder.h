@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ModalSeam.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Answers the toolkit's modal waits for one test: records every message box, answers the file
+// dialog from a queue (nothing queued, or nullopt, is Cancel) and runs a handler on modal windows.
+// Restores the real waits when destroyed.
+class ModalRecorder {
+public:
+    ModalRecorder();
+    ~ModalRecorder();
+    ModalRecorder(const ModalRecorder&) = delete;
+    ModalRecorder& operator=(const ModalRecorder&) = delete;
+
+    std::vector<ShownMessage> messages;
+    std::deque<std::optional<QString>> fileAnswers;
+    QStringList fileFilters;
+    std::function<void(QWidget*)> onModalWindow;
+    // Called with each message as it is shown, while the command still runs.
+    std::function<void(const ShownMessage&)> onMessage;
+
+    // The texts of the messages, for QCOMPARE.
+    QStringList texts() const;
+};
