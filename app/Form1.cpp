@@ -15,8 +15,8 @@ Form1::Form1(Module1& selection, Form2& form2, QString databasePath)
                              60, 60, 6435, 435);
     Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("フォーム一覧"), 60, 540, 1875, 195);
     lstForms = new VbListBox(this, QStringLiteral("lstForms"), 120, 780, 6375, 1860);
-    cmdF = makeCommandButton(this, QStringLiteral("cmdF"),
-                             QStringLiteral("フォームのオープン（オブジェクトの検索）"), 60, 2700, 6435, 435);
+    cmdF = makeCommandButton(this, QStringLiteral("cmdF"), QStringLiteral("フォームのオープン（オブジェクトの検索）"),
+                             60, 2700, 6435, 435);
     Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("オブジェクト一覧"), 60, 3180, 1875, 195);
     lstObj = new VbListBox(this, QStringLiteral("lstObj"), 120, 3420, 6375, 1860);
     cmdE = makeCommandButton(this, QStringLiteral("cmdE"), QStringLiteral("Form_Resize コードの記述"), 60, 5340, 6435,

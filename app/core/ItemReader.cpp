@@ -66,7 +66,7 @@ bool ItemReader::fill() {
                               QStringLiteral("デバイス I/O エラー: %1 (%2)").arg(m_path, m_device->errorString()));
             m_deviceDone = true;
             // A file that ends inside a multi-byte character still shows that character, as U+FFFD.
-            const QString tail = m_decoder.isValid() ? m_decoder.decode(QByteArrayView("\n")) : QString();
+            const QString tail = m_decoder.isValid() ? decode(QByteArrayView("\n")) : QString();
             if (tail.size() > 1)
                 m_text += QStringView(tail).chopped(1);
             break;
@@ -81,11 +81,20 @@ bool ItemReader::fill() {
                 m_decoder = QStringDecoder("windows-31j");
             }
         }
-        m_text += m_decoder.decode(QByteArrayView(bytes).sliced(skip));
+        m_text += decode(QByteArrayView(bytes).sliced(skip));
         if (m_pos < m_text.size())
             return true;
     }
     return m_pos < m_text.size();
+}
+
+// The CP932 converter marks a byte it cannot decode with U+001A; a file that holds no such control
+// byte itself gets U+FFFD there, as every other decoder gives.
+QString ItemReader::decode(QByteArrayView bytes) {
+    QString text = m_decoder.decode(bytes);
+    if (!bytes.contains('\x1A'))
+        text.replace(QChar(0x1A), QChar::ReplacementCharacter);
+    return text;
 }
 
 bool ItemReader::ensureChar() {
@@ -122,8 +131,9 @@ void ItemReader::skipToDelimiter() {
 
 QString ItemReader::ReadItem() {
     if (AtEnd())
-        throw Failure(Failure::InputPastEnd,
-                      QStringLiteral("ファイルの終わりを超えて読み込もうとしました: %1 %2 行目").arg(fileName()).arg(m_line));
+        throw Failure(
+            Failure::InputPastEnd,
+            QStringLiteral("ファイルの終わりを超えて読み込もうとしました: %1 %2 行目").arg(fileName()).arg(m_line));
     m_itemLine = m_line;
     while (ensureChar() && isBlank(m_text[m_pos].unicode()))
         ++m_pos;

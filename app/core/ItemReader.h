@@ -40,6 +40,7 @@ public:
 
 private:
     bool fill();
+    QString decode(QByteArrayView bytes);
     bool ensureChar();
     void consumeLineEnd();
     void skipToDelimiter();

@@ -61,11 +61,27 @@ void placeControl(QWidget* control, float left, float top, float width, float he
     apply(control);
 }
 
-void setTwipsLeft(QWidget* control, float left) { set(control, LeftAxis, left); }
-void setTwipsTop(QWidget* control, float top) { set(control, TopAxis, top); }
-void setTwipsWidth(QWidget* control, float width) { set(control, WidthAxis, width); }
-void setTwipsHeight(QWidget* control, float height) { set(control, HeightAxis, height); }
-float twipsLeft(const QWidget* control) { return read(control, LeftAxis); }
-float twipsTop(const QWidget* control) { return read(control, TopAxis); }
-float twipsWidth(const QWidget* control) { return read(control, WidthAxis); }
-float twipsHeight(const QWidget* control) { return read(control, HeightAxis); }
+void setTwipsLeft(QWidget* control, float left) {
+    set(control, LeftAxis, left);
+}
+void setTwipsTop(QWidget* control, float top) {
+    set(control, TopAxis, top);
+}
+void setTwipsWidth(QWidget* control, float width) {
+    set(control, WidthAxis, width);
+}
+void setTwipsHeight(QWidget* control, float height) {
+    set(control, HeightAxis, height);
+}
+float twipsLeft(const QWidget* control) {
+    return read(control, LeftAxis);
+}
+float twipsTop(const QWidget* control) {
+    return read(control, TopAxis);
+}
+float twipsWidth(const QWidget* control) {
+    return read(control, WidthAxis);
+}
+float twipsHeight(const QWidget* control) {
+    return read(control, HeightAxis);
+}

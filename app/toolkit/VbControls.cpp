@@ -9,8 +9,8 @@
 
 namespace {
 
-template <class Control> Control* placed(Control* control, const QString& name, float left, float top, float width,
-                                         float height) {
+template <class Control>
+Control* placed(Control* control, const QString& name, float left, float top, float width, float height) {
     control->setObjectName(name);
     placeControl(control, left, top, width, height);
     return control;
@@ -22,13 +22,13 @@ QString arrayMemberName(const QString& name, int index) {
     return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
-QPushButton* makeCommandButton(QWidget* container, const QString& name, const QString& caption, float left,
-                               float top, float width, float height) {
+QPushButton* makeCommandButton(QWidget* container, const QString& name, const QString& caption, float left, float top,
+                               float width, float height) {
     return placed(new QPushButton(caption, container), name, left, top, width, height);
 }
 
-QLabel* makeLabel(QWidget* container, const QString& name, const QString& caption, float left, float top,
-                  float width, float height) {
+QLabel* makeLabel(QWidget* container, const QString& name, const QString& caption, float left, float top, float width,
+                  float height) {
     auto* label = placed(new QLabel(caption, container), name, left, top, width, height);
     label->setFocusPolicy(Qt::NoFocus);
     return label;

@@ -11,10 +11,10 @@ class QPushButton;
 // The controls of a VB layout. Each is made inside its container and placed in twips; a member of a
 // control array is named like "Frame1(0)" and carries its index.
 
-QPushButton* makeCommandButton(QWidget* container, const QString& name, const QString& caption, float left,
-                               float top, float width, float height);
-QLabel* makeLabel(QWidget* container, const QString& name, const QString& caption, float left, float top,
-                  float width, float height);
+QPushButton* makeCommandButton(QWidget* container, const QString& name, const QString& caption, float left, float top,
+                               float width, float height);
+QLabel* makeLabel(QWidget* container, const QString& name, const QString& caption, float left, float top, float width,
+                  float height);
 QGroupBox* makeFrame(QWidget* container, const QString& name, const QString& caption, float left, float top,
                      float width, float height);
 QFrame* makePictureBox(QWidget* container, const QString& name, float left, float top, float width, float height);

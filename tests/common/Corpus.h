@@ -10,11 +10,11 @@ QString corpusDir();
 // All files below the corpus whose names end in suffix (case-insensitive), sorted.
 QStringList corpusFiles(const QString& suffix);
 
-#define FENWOLD_REQUIRE_CORPUS()                                                                                   \
-    do {                                                                                                           \
-        if (corpusDir().isEmpty()) {                                                                               \
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))                                               \
-                QFAIL("the corpus folder ../shared/corpus is missing");                                            \
-            QSKIP("the corpus folder ../shared/corpus is absent");                                                 \
-        }                                                                                                          \
+#define FENWOLD_REQUIRE_CORPUS()                                                                                       \
+    do {                                                                                                               \
+        if (corpusDir().isEmpty()) {                                                                                   \
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                   \
+                QFAIL("the corpus folder ../shared/corpus is missing");                                                \
+            QSKIP("the corpus folder ../shared/corpus is absent");                                                     \
+        }                                                                                                              \
     } while (false)

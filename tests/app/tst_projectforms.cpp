@@ -1,0 +1,153 @@
+#include "Corpus.h"
+#include "Failure.h"
+#include "ProjectForms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestProjectForms : public QObject {
+    Q_OBJECT
+
+private slots:
+    void projectDirectory_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("directory");
+        QTest::newRow("up to and including the last slash") << "/p/q/demo.vbp"
+                                                            << "/p/q/";
+        QTest::newRow("a path without a slash is its own directory") << "proj.vbp"
+                                                                     << "proj.vbp";
+    }
+
+    void projectDirectory() {
+        QFETCH(QString, path);
+        QFETCH(QString, directory);
+        QCOMPARE(ProjectDirectory(path), directory);
+    }
+
+    // Entries are relative to the project's folder; the files named need not exist, except where a
+    // row shows the case-insensitive match.
+    void formPaths_data() {
+        QTest::addColumn<QByteArray>("project");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QStringList>("relativePaths");
+        QTest::newRow("sorted by code unit: digits, upper case, backslash-turned-slash, lower case")
+            << QByteArray("Form=a.frm\r\nForm=Form2.frm\r\nForm=Form10.frm\r\nForm=Form1.frm\r\nForm=Z.frm\r\n")
+            << QStringList{} << QStringList{"Form1.frm", "Form10.frm", "Form2.frm", "Z.frm", "a.frm"};
+        QTest::newRow("IconForm= is no entry although it holds Form=")
+            << QByteArray("IconForm=\"Form1\"\r\nForm=Form1.frm\r\n") << QStringList{} << QStringList{"Form1.frm"};
+        QTest::newRow("the markers are case-sensitive")
+            << QByteArray("form=x.frm\r\nFORM=y.frm\r\n") << QStringList{} << QStringList{};
+        QTest::newRow("Form= after other text is an entry; the text after the first one counts")
+            << QByteArray("MDIForm=m.frm=Form=x\r\n") << QStringList{} << QStringList{"m.frm=Form=x"};
+        QTest::newRow("an item ending in Form= gives the project folder")
+            << QByteArray("Form=\r\n") << QStringList{} << QStringList{""};
+        QTest::newRow("two entries on one line give two paths")
+            << QByteArray("Form=b.frm,Form=a.frm\r\n") << QStringList{} << QStringList{"a.frm", "b.frm"};
+        QTest::newRow("blank lines and a project without entries give nothing")
+            << QByteArray("\r\nType=Exe\r\n\r\n\r\n") << QStringList{} << QStringList{};
+        QTest::newRow("duplicates stay, side by side") << QByteArray("Form=b.frm\r\nForm=a.frm\r\nForm=b.frm\r\n")
+                                                       << QStringList{} << QStringList{"a.frm", "b.frm", "b.frm"};
+        QTest::newRow("a subfolder written with a backslash")
+            << QByteArray("Form=forms\\main.frm\r\n") << QStringList{"forms/main.frm"} << QStringList{"forms/main.frm"};
+        QTest::newRow("a name in other case finds the file on disk, folder and file")
+            << QByteArray("Form=Forms\\Form1.frm\r\n") << QStringList{"FORMS/FORM1.FRM"}
+            << QStringList{"FORMS/FORM1.FRM"};
+        QTest::newRow("an exact match wins over another case")
+            << QByteArray("Form=Form1.frm\r\n") << QStringList{"FORM1.FRM", "Form1.frm"} << QStringList{"Form1.frm"};
+        QTest::newRow("no match leaves the path as written")
+            << QByteArray("Form=sub\\Gone.frm\r\n") << QStringList{"sub/other.frm"} << QStringList{"sub/Gone.frm"};
+        QTest::newRow("a parent folder step is kept")
+            << QByteArray("Form=..\\x.frm\r\n") << QStringList{} << QStringList{"../x.frm"};
+        QTest::newRow("CP932 names decode and find UTF-8 names on disk")
+            << QByteArray("Form=Form\x95\xB6\x8E\x9A.frm\r\n") << QStringList{QStringLiteral("Form文字.frm")}
+            << QStringList{QStringLiteral("Form文字.frm")};
+        QTest::newRow("an empty project file") << QByteArray() << QStringList{} << QStringList{};
+    }
+
+    void formPaths() {
+        QFETCH(QByteArray, project);
+        QFETCH(QStringList, existing);
+        QFETCH(QStringList, relativePaths);
+        QTemporaryDir dir;
+        const QString root = dir.path() + QLatin1String("/p/");
+        writeFile(root + QLatin1String("demo.vbp"), project);
+        for (const QString& name : existing)
+            writeFile(root + name, "VERSION 5.00\r\n");
+        QStringList expected;
+        for (const QString& relative : relativePaths)
+            expected.append(root + relative);
+        QCOMPARE(ReadProjectFormPaths(root + QLatin1String("demo.vbp")), expected);
+    }
+
+    void missingProjectFails() {
+        QTemporaryDir dir;
+        try {
+            ReadProjectFormPaths(dir.filePath(QStringLiteral("none.vbp")));
+            QFAIL("no failure");
+        } catch (const Failure& failure) {
+            QCOMPARE(failure.number(), int(Failure::FileNotFound));
+        }
+    }
+
+    void manyEntriesSortLikeTheExchangeSort() {
+        QStringList paths;
+        for (int i = 0; i < 2000; ++i)
+            paths.append(QStringLiteral("/p/F%1.frm").arg((i * 7919) % 1000));
+        QStringList expected = paths;
+        // The exchange sort the order is defined by, on a copy.
+        for (qsizetype j = 0; j < expected.size(); ++j)
+            for (qsizetype k = j + 1; k < expected.size(); ++k)
+                if (QStringView(expected[j]).compare(expected[k]) > 0)
+                    expected.swapItemsAt(j, k);
+        SortFormPaths(paths);
+        QCOMPARE(paths, expected);
+    }
+
+    // Real projects, read in place.
+    void corpusProjects_data() {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("firstForm");
+        QTest::addColumn<int>("count");
+        QTest::newRow("Korean project naming Form1.frm for FORM1.FRM")
+            << QStringLiteral("jaeyong1__vb6_reference/게시판/PROJECT1.VBP") << QStringLiteral("FORM1.FRM") << 2;
+        QTest::newRow("forms in a subfolder written with backslashes")
+            << QStringLiteral("Planet-Source-Code__joey-a-caballero-hotel-management-system__1-71396/HMS/HMS.vbp")
+            << QStringLiteral("forms/") << 31;
+        QTest::newRow("Japanese project with CP932 form names")
+            << QStringLiteral("Malme3DModel__WebPierDiagram/regacy/橋脚図化.vbp")
+            << QStringLiteral("../橋脚配筋図/frmCalc.frm") << 15;
+    }
+
+    void corpusProjects() {
+        FENWOLD_REQUIRE_CORPUS();
+        QFETCH(QString, project);
+        QFETCH(QString, firstForm);
+        QFETCH(int, count);
+        const QString path = corpusDir() + QLatin1Char('/') + project;
+        const QStringList forms = ReadProjectFormPaths(path);
+        QVERIFY(!forms.isEmpty());
+        QCOMPARE(forms.size(), count);
+        QVERIFY2(forms.first().startsWith(ProjectDirectory(path) + firstForm), qPrintable(forms.first()));
+        // Entries that step out of the project's folder name files the corpus does not hold.
+        for (const QString& form : forms)
+            if (!form.contains(QLatin1String("/../")))
+                QVERIFY2(QFileInfo::exists(form), qPrintable(form));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProjectForms)
+#include "tst_projectforms.moc"
