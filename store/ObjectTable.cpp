@@ -1,2 +1,174 @@
-// Placeholder until the store lands.
 #include "ObjectTable.h"
+
+#include "Failure.h"
+#include "SqliteConnection.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const char* const listSql =
+    "SELECT OBJTBL.OBJNAME,        OBJTBL.OBJINDEX,        OBJTBL.OBJLEVEL,        OBJTBL.OBJTYPE,"
+    "        OBJTBL.OWNEROBJ,        OBJTBL.OWNERINDEX,        OBJTBL.OBJCAPTION,"
+    "        OBJTBL.OBJHEIGHT,        OBJTBL.OBJLEFT,        OBJTBL.OBJTOP,"
+    "        OBJTBL.OBJWIDTH  FROM OBJTBL ORDER BY OBJNAME ";
+
+const char* const insertSql = "INSERT INTO OBJTBL (OBJNAME, OBJINDEX, OBJLEVEL, OBJTYPE, OWNEROBJ, OWNERINDEX, "
+                              "OBJCAPTION, OBJHEIGHT, OBJLEFT, OBJTOP, OBJWIDTH) "
+                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
+
+const char* const findSql = "SELECT OBJTBL1.OBJHEIGHT AS OBJHeight1, OBJTBL1.OBJLEFT AS OBJLeft1, "
+                            "OBJTBL1.OBJTOP AS OBJTop1, OBJTBL1.OBJWIDTH AS OBJWidth1, "
+                            "OBJTBL1.OWNEROBJ AS OwnerOBJ, OBJTBL1.OWNERINDEX AS OwnerINDEX, "
+                            "OBJTBL2.OBJTYPE AS OWNERTYPE, OBJTBL2.OBJHEIGHT AS OBJHeight2, "
+                            "OBJTBL2.OBJLEFT AS OBJLeft2, OBJTBL2.OBJTOP AS OBJTop2, OBJTBL2.OBJWIDTH AS OBJWidth2 "
+                            "FROM OBJTBL AS OBJTBL1 LEFT OUTER JOIN OBJTBL AS OBJTBL2 "
+                            "ON OBJTBL1.OWNEROBJ = OBJTBL2.OBJNAME AND OBJTBL1.OWNERINDEX = OBJTBL2.OBJINDEX "
+                            "WHERE OBJTBL1.OBJNAME = ?1 AND OBJTBL1.OBJINDEX = ?2";
+
+const char* const tableSql = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'OBJTBL' COLLATE NOCASE";
+
+// DAO's number for a missing table, which a VB developer knows.
+constexpr int tableNotFound = 3078;
+// VB's number for an object that is no longer set.
+constexpr int objectNotSet = 91;
+
+int bindText(sqlite3_stmt* statement, int parameter, const QString& text) {
+    // An empty text must stay text: SQLite binds a null pointer as NULL.
+    const void* data = text.isEmpty() ? static_cast<const void*>(u"") : static_cast<const void*>(text.utf16());
+    return sqlite3_bind_text16(statement, parameter, data, int(text.size() * 2), SQLITE_STATIC);
+}
+
+// SQLite's first failing code, or SQLITE_OK.
+int bindRow(sqlite3_stmt* statement, const ObjectRow& row) {
+    const int codes[] = {
+        bindText(statement, 1, row.OBJNAME),           bindText(statement, 2, row.OBJINDEX),
+        sqlite3_bind_int(statement, 3, row.OBJLEVEL),  bindText(statement, 4, row.OBJTYPE),
+        bindText(statement, 5, row.OWNEROBJ),          bindText(statement, 6, row.OWNERINDEX),
+        bindText(statement, 7, row.OBJCAPTION),        sqlite3_bind_int(statement, 8, row.OBJHEIGHT),
+        sqlite3_bind_int(statement, 9, row.OBJLEFT),   sqlite3_bind_int(statement, 10, row.OBJTOP),
+        sqlite3_bind_int(statement, 11, row.OBJWIDTH),
+    };
+    for (const int code : codes) {
+        if (code != SQLITE_OK)
+            return code;
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
+struct ObjectTable::Statements {
+    StatementHandle insert;
+    // Shared with the results that read them; a statement still read by a result is not reused.
+    std::shared_ptr<sqlite3_stmt> list;
+    std::shared_ptr<sqlite3_stmt> find;
+};
+
+QString ObjectTable::defaultPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/db.mdb");
+}
+
+ObjectTable::ObjectTable(const QString& path, std::chrono::milliseconds busyTimeout)
+    : m_path(path), m_connection(std::make_unique<SqliteConnection>(path, SQLITE_OPEN_READWRITE, busyTimeout)) {
+    const QString action = QStringLiteral("テーブル OBJTBL の確認");
+    const StatementHandle check = m_connection->prepare(tableSql, action);
+    const int code = sqlite3_step(check.get());
+    if (code == SQLITE_DONE)
+        throw Failure(tableNotFound, QStringLiteral("データベース '%1' にテーブル OBJTBL がありません。").arg(path));
+    if (code != SQLITE_ROW)
+        throw m_connection->failure(code, action);
+    // Preparing every statement now also fails at once on a table that lacks a column.
+    m_statements = std::make_unique<Statements>();
+    m_statements->insert = m_connection->prepare(insertSql, action);
+    m_statements->list = m_connection->prepare(listSql, action);
+    m_statements->find = m_connection->prepare(findSql, action);
+}
+
+ObjectTable::~ObjectTable() {
+    close();
+}
+
+SqliteConnection& ObjectTable::connection() const {
+    if (!m_connection)
+        throw Failure(objectNotSet, QStringLiteral("データベース '%1' は閉じられています。").arg(m_path));
+    return *m_connection;
+}
+
+void ObjectTable::runTransactionStatement(const char* sql, const QString& action) {
+    SqliteConnection& db = connection();
+    try {
+        db.run(sql, action);
+    } catch (const Failure&) {
+        m_inTransaction = db.inTransaction();
+        throw;
+    }
+    m_inTransaction = db.inTransaction();
+}
+
+void ObjectTable::begin() {
+    runTransactionStatement("BEGIN IMMEDIATE", QStringLiteral("トランザクションの開始"));
+}
+
+void ObjectTable::commit() {
+    runTransactionStatement("COMMIT", QStringLiteral("コミット"));
+}
+
+void ObjectTable::rollback() {
+    if (!connection().inTransaction()) {
+        m_inTransaction = false;
+        return;
+    }
+    runTransactionStatement("ROLLBACK", QStringLiteral("ロールバック"));
+}
+
+void ObjectTable::close() {
+    if (!m_connection)
+        return;
+    if (m_connection->inTransaction())
+        sqlite3_exec(m_connection->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    m_statements.reset();
+    m_connection.reset();
+    m_inTransaction = false;
+}
+
+void ObjectTable::ClearObjects() {
+    connection().run("DELETE FROM OBJTBL ", QStringLiteral("OBJTBL の全行の削除"));
+}
+
+void ObjectTable::InsertObject(const ObjectRow& row) {
+    const SqliteConnection& db = connection();
+    sqlite3_stmt* statement = m_statements->insert.get();
+    const int bound = bindRow(statement, row);
+    const int code = bound == SQLITE_OK ? sqlite3_step(statement) : bound;
+    if (code != SQLITE_DONE) {
+        const Failure failure = db.failure(code, QStringLiteral("OBJTBL への行 %1 の追加").arg(row.OBJNAME));
+        sqlite3_reset(statement);
+        throw failure;
+    }
+    sqlite3_reset(statement);
+}
+
+std::shared_ptr<sqlite3_stmt> ObjectTable::reuse(std::shared_ptr<sqlite3_stmt>& cached, const char* sql,
+                                                 const QString& action) {
+    const SqliteConnection& db = connection();
+    if (cached.use_count() > 1)
+        return db.prepare(sql, action);
+    sqlite3_reset(cached.get());
+    return cached;
+}
+
+ResultSet ObjectTable::ListObjects() {
+    return ResultSet(reuse(m_statements->list, listSql, QStringLiteral("OBJTBL の一覧")), m_path);
+}
+
+ResultSet ObjectTable::FindObjectWithOwner(const QString& name, const QString& index) {
+    const QString action = QStringLiteral("OBJTBL の検索 (%1, %2)").arg(name, index);
+    std::shared_ptr<sqlite3_stmt> statement = reuse(m_statements->find, findSql, action);
+    int code = bindText(statement.get(), 1, name);
+    if (code == SQLITE_OK)
+        code = bindText(statement.get(), 2, index);
+    if (code != SQLITE_OK)
+        throw connection().failure(code, action);
+    return ResultSet(std::move(statement), m_path);
+}

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "Failure.h"
 #include "ObjectRow.h"
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
-struct sqlite3;
+class SqliteConnection;
 struct sqlite3_stmt;
 
-// A result of ListObjects or FindObjectWithOwner, read one row at a time by column name.
-// Reading a null as text or as a number throws Failure (94, invalid use of Null); a stored integer
-// outside 32 bits throws Failure::Overflow. Finalized on destruction.
+// A result of ListObjects or FindObjectWithOwner, read one row at a time by column name (without regard
+// to case, as DAO's Fields). Reading a null as text or as a number throws Failure (94, invalid use of Null);
+// a stored integer outside 32 bits throws Failure::Overflow, a text in an integer column
+// Failure::TypeMismatch; an unknown column Failure 3265; reading or moving with no current row Failure 3021.
+// Closed on destruction; a result may outlive its table, which then releases the file with the result.
 class ResultSet {
 public:
     ResultSet(ResultSet&&) noexcept;
@@ -31,12 +35,12 @@ public:
 
 private:
     friend class ObjectTable;
-    ResultSet(sqlite3* db, sqlite3_stmt* statement, QString path);
+    ResultSet(std::shared_ptr<sqlite3_stmt> statement, QString path);
+    // The index of the column in the current row; throws when there is none or no such column.
     int columnIndex(const char* column) const;
     void step();
 
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_statement = nullptr;
+    std::shared_ptr<sqlite3_stmt> m_statement;
     QString m_path;
     bool m_atEnd = true;
 };
@@ -48,9 +52,12 @@ public:
     // db.mdb in the directory of the running executable.
     static QString defaultPath();
 
-    // Opens an existing database that holds OBJTBL. Throws Failure when the file is missing, is no
-    // SQLite database (a Jet file is named as such), lacks OBJTBL, or stays locked past the timeout.
-    explicit ObjectTable(const QString& path);
+    // How long a statement waits for another program's lock before it fails as locked.
+    static constexpr std::chrono::milliseconds defaultBusyTimeout{5000};
+
+    // Opens an existing database that holds OBJTBL. Throws Failure when the file is missing (53), is no
+    // SQLite database (a Jet file is named as such), lacks OBJTBL (3078), or stays locked past busyTimeout.
+    explicit ObjectTable(const QString& path, std::chrono::milliseconds busyTimeout = defaultBusyTimeout);
     // Rolls back an open transaction and closes; never throws.
     ~ObjectTable();
     ObjectTable(const ObjectTable&) = delete;
@@ -58,32 +65,41 @@ public:
 
     const QString& path() const { return m_path; }
 
+    // Begins a transaction that takes the write lock at once, so a second import waits here, not halfway.
     void begin();
+    // A commit that fails (locked past the timeout) leaves the transaction open for rollback.
     void commit();
+    // Does nothing when no transaction is open (also when SQLite ended it itself after an error).
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
-    // Closes the database; the destructor does it when this was not called.
+    // Rolls back an open transaction and closes the database; never throws. The destructor does it when this
+    // was not called. Any operation after it throws Failure 91.
     void close();
 
     void ClearObjects();
     void InsertObject(const ObjectRow& row);
-    // Every row, all eleven columns, ascending by OBJNAME.
+    // Every row, all eleven columns, ascending by OBJNAME without regard to case; rows of equal name
+    // (members of one control array) side by side in no fixed order.
     ResultSet ListObjects();
-    // The rows with that OBJNAME and OBJINDEX joined with their owner: columns OBJHeight1, OBJLeft1,
+    // The rows with that OBJNAME and OBJINDEX (compared without regard to case; NoneMark finds only rows
+    // without index) joined with their owner through OWNEROBJ and OWNERINDEX: columns OBJHeight1, OBJLeft1,
     // OBJTop1, OBJWidth1, OwnerOBJ, OwnerINDEX, OWNERTYPE, OBJHeight2, OBJLeft2, OBJTop2, OBJWidth2;
     // the owner's columns are null when no owner row matches.
     ResultSet FindObjectWithOwner(const QString& name, const QString& index);
 
 private:
-    struct Connection;
     struct Statements;
+    SqliteConnection& connection() const;
+    void runTransactionStatement(const char* sql, const QString& action);
+    std::shared_ptr<sqlite3_stmt> reuse(std::shared_ptr<sqlite3_stmt>& cached, const char* sql, const QString& action);
+
     QString m_path;
-    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<SqliteConnection> m_connection;
     std::unique_ptr<Statements> m_statements;
     bool m_inTransaction = false;
 };
 
-// Rolls back in its destructor unless committed.
+// Begins a transaction on the table and rolls it back in its destructor unless committed.
 class Transaction {
 public:
     explicit Transaction(ObjectTable& table);
