@@ -1,0 +1,16 @@
+#pragma once
+
+#include "FormObjects.h"
+
+#include "ObjectRow.h"
+
+// Reads the objects that follow the form's header, to the first item that begins with "Attribute" or
+// to the end of the file, and inserts one row per object in file order. An object is stored at the
+// Begin item of its first child (a container) or at its own End item; its owner is the object whose
+// block encloses it (the form for the outermost ones) and its level one more than its owner's.
+// Its values come from its own Height, Left, Top, Width, Caption and Index items (twips; index as
+// decimal text, NoneMark when absent; caption NoneMark when empty); a value read since the last
+// insert and not set again stays. Items of property blocks set nothing.
+// Throws Failure naming the item: the rules' failures, Failure::SubscriptOutOfRange for an object
+// or an End outside the form's block, and whatever insert throws.
+void ReadFormBody(ItemReader& reader, const ObjectRow& form, const InsertRow& insert);

@@ -1,0 +1,100 @@
+#include "FormHeader.h"
+
+#include "FailureAtItem.h"
+#include "ItemRules.h"
+#include "PropertyBlocks.h"
+
+#include "ItemReader.h"
+#include "NoneMark.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The client area of the form, all four of which the header must hold.
+struct ClientValue {
+    QStringView keyword;
+    int32_t ObjectRow::*field;
+};
+constexpr ClientValue ClientValues[] = {{u"ClientHeight", &ObjectRow::OBJHEIGHT},
+                                        {u"ClientLeft", &ObjectRow::OBJLEFT},
+                                        {u"ClientTop", &ObjectRow::OBJTOP},
+                                        {u"ClientWidth", &ObjectRow::OBJWIDTH}};
+
+class FormHeader {
+public:
+    // True once the item completed the header.
+    bool take(const QString& item);
+    QStringList missing() const;
+    const ObjectRow& row() const { return m_row; }
+
+private:
+    void takeProperty(const QString& item);
+
+    ObjectRow m_row{QString(), NoneMark, 0, QString(), NoneMark, NoneMark, QString(), 0, 0, 0, 0};
+    PropertyBlocks m_blocks;
+    std::array<bool, std::size(ClientValues)> m_read{};
+};
+
+bool FormHeader::take(const QString& item) {
+    if (!m_blocks.take(item)) {
+        if (isBeginItem(item)) {
+            BeginNames names = BeginRule(item);
+            m_row.OBJTYPE = std::move(names.type);
+            m_row.OBJNAME = std::move(names.name);
+        } else {
+            takeProperty(item);
+        }
+    }
+    return !m_row.OBJNAME.isEmpty() && std::ranges::all_of(m_read, [](bool read) { return read; });
+}
+
+void FormHeader::takeProperty(const QString& item) {
+    const QString keyword = itemKeyword(item);
+    if (keyword == u"Caption") {
+        m_row.OBJCAPTION = CaptionRule(item);
+        return;
+    }
+    for (size_t i = 0; i < std::size(ClientValues); ++i) {
+        if (keyword == ClientValues[i].keyword) {
+            m_row.*ClientValues[i].field = NumberRule(item);
+            m_read[i] = true;
+        }
+    }
+}
+
+QStringList FormHeader::missing() const {
+    QStringList names;
+    if (m_row.OBJNAME.isEmpty())
+        names.append(QStringLiteral("Begin"));
+    for (size_t i = 0; i < std::size(ClientValues); ++i)
+        if (!m_read[i])
+            names.append(ClientValues[i].keyword.toString());
+    return names;
+}
+
+} // namespace
+
+ObjectRow ReadFormHeader(ItemReader& reader, const InsertRow& insert) {
+    FormHeader header;
+    for (;;) {
+        if (reader.AtEnd())
+            throw Failure(Failure::InputPastEnd,
+                          QStringLiteral(
+                              "ファイルにこれ以上データがありません (フォームのヘッダーに %1 がありません): %2 %3 行目")
+                              .arg(header.missing().join(QStringLiteral(", ")), reader.fileName(),
+                                   QString::number(std::max<int64_t>(reader.itemLine(), 1))));
+        const QString item = reader.ReadItem();
+        const bool complete = atItem(reader, item, [&] {
+            if (!header.take(item))
+                return false;
+            insert(header.row());
+            return true;
+        });
+        if (complete)
+            return header.row();
+    }
+}

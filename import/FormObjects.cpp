@@ -1,0 +1,11 @@
+#include "FormObjects.h"
+
+#include "FormBody.h"
+#include "FormHeader.h"
+
+#include "ObjectRow.h"
+
+void ReadFormObjects(ItemReader& reader, const InsertRow& insert) {
+    const ObjectRow form = ReadFormHeader(reader, insert);
+    ReadFormBody(reader, form, insert);
+}

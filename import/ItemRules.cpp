@@ -1,0 +1,86 @@
+#include "ItemRules.h"
+
+#include "VbLong.h"
+
+#include "Blanks.h"
+#include "Failure.h"
+
+namespace {
+
+QStringView itemValue(QStringView item) {
+    const qsizetype equals = item.indexOf(u'=');
+    return equals < 0 ? item : item.sliced(equals + 1);
+}
+
+[[noreturn]] void invalidArgument(const QString& reason) {
+    throw Failure(Failure::InvalidArgument,
+                  QStringLiteral("プロシージャの呼び出し、または引数が不正です (%1)").arg(reason));
+}
+
+} // namespace
+
+QString itemKeyword(QStringView item) {
+    const qsizetype equals = item.indexOf(u'=');
+    return equals < 0 ? QString() : trimBlanks(item.first(equals));
+}
+
+bool isBeginItem(QStringView item) {
+    return item.startsWith(u"Begin ");
+}
+
+bool isEndItem(QStringView item) {
+    return trimBlanks(item) == u"End";
+}
+
+bool isBeginPropertyItem(QStringView item) {
+    return item.startsWith(u"BeginProperty");
+}
+
+bool isEndPropertyItem(QStringView item) {
+    return item.startsWith(u"EndProperty");
+}
+
+bool isAttributeItem(QStringView item) {
+    return item.startsWith(u"Attribute");
+}
+
+int32_t NumberRule(QStringView item) {
+    QStringView value = itemValue(item);
+    const qsizetype comment = value.indexOf(u'\'');
+    if (comment >= 0)
+        value = value.first(comment);
+    return textToLong(value);
+}
+
+QString CaptionRule(QStringView item) {
+    const QString value = trimBlanks(itemValue(item));
+    if (value.size() < 2)
+        invalidArgument(QStringLiteral("キャプションが短すぎます"));
+    const qsizetype open = value.indexOf(u'"');
+    if (open < 0)
+        invalidArgument(QStringLiteral("キャプションが二重引用符で囲まれていません"));
+    QString caption;
+    for (qsizetype i = open + 1; i < value.size(); ++i) {
+        if (value[i] == u'"') {
+            if (i + 1 < value.size() && value[i + 1] == u'"') {
+                caption.append(u'"');
+                ++i;
+                continue;
+            }
+            break;
+        }
+        caption.append(value[i]);
+    }
+    return caption;
+}
+
+BeginNames BeginRule(QStringView item) {
+    const qsizetype start = item.indexOf(u"Begin ") + 6;
+    const qsizetype blank = item.indexOf(u' ', start);
+    if (blank < 0)
+        invalidArgument(QStringLiteral("Begin の後にオブジェクト名がありません"));
+    BeginNames names{trimBlanks(item.sliced(start, blank - start)), trimBlanks(item.sliced(blank + 1))};
+    if (names.type.isEmpty() || names.name.isEmpty())
+        invalidArgument(QStringLiteral("Begin の後に型とオブジェクト名が必要です"));
+    return names;
+}

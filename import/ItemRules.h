@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+// The rules that read one item of a form file, as ItemReader yields it (leading blanks dropped).
+// Failures carry the bare VB message; the phase that read the item adds the file, line and item.
+
+// The item's property name: the text before its first "=", blanks at both ends removed; empty for
+// an item without "=".
+QString itemKeyword(QStringView item);
+
+// An object begins at an item that begins with "Begin " and ends at one that is "End" with any blanks
+// after it. Property blocks open with "BeginProperty" and close with "EndProperty".
+bool isBeginItem(QStringView item);
+bool isEndItem(QStringView item);
+bool isBeginPropertyItem(QStringView item);
+bool isEndPropertyItem(QStringView item);
+// The form's description ends at the first item that begins with "Attribute".
+bool isAttributeItem(QStringView item);
+
+// The value after the first "=" as a Long by VB's conversion (textToLong). A comment after the value
+// (from an apostrophe on, as VB writes after enumerated values) is not part of it.
+// Throws Failure::TypeMismatch or Failure::Overflow.
+int32_t NumberRule(QStringView item);
+
+// The caption of a Caption item: the text between the opening double quote of the value and the
+// quote that closes it, each doubled quote "" standing for one ". A value whose closing quote is
+// missing (a multi-byte character of another code page can swallow it) runs to the end.
+// Throws Failure::InvalidArgument for a value of fewer than two characters or without a quote.
+QString CaptionRule(QStringView item);
+
+struct BeginNames {
+    QString type;
+    QString name;
+};
+
+// "Begin VB.Label Label1 " gives type VB.Label and name Label1: the word after "Begin " and all that
+// follows its next blank, blanks at both ends removed.
+// Throws Failure::InvalidArgument when the type or the name is missing.
+BeginNames BeginRule(QStringView item);
