@@ -27,9 +27,13 @@ float read(const QWidget* control, const Axis& axis) {
     return pixelsToTwips(pixels);
 }
 
+float kept(const QWidget* control, const Axis& axis) {
+    return control->property(axis.name).toFloat();
+}
+
 void apply(QWidget* control) {
-    control->setGeometry(twipsToPixels(twipsLeft(control)), twipsToPixels(twipsTop(control)),
-                         twipsToPixels(twipsWidth(control)), twipsToPixels(twipsHeight(control)));
+    control->setGeometry(twipsToPixels(kept(control, LeftAxis)), twipsToPixels(kept(control, TopAxis)),
+                         twipsToPixels(kept(control, WidthAxis)), twipsToPixels(kept(control, HeightAxis)));
 }
 
 void set(QWidget* control, const Axis& axis, float value) {

@@ -111,16 +111,17 @@ private slots:
         QCOMPARE(form1.outerHeight(), 6225.f);
         QCOMPARE(form1.lstForms->lineCount(), 0);
         QCOMPARE(form1.lstObj->lineCount(), 0);
-        QCOMPARE(form1.findChildren<QWidget*>().size(), 7);
-        QList<QWidget*> order{form1.lstForms};
-        while (order.size() < 6)
-            order.append(order.last()->nextInFocusChain());
-        QCOMPARE(order,
-                 (QList<QWidget*>{form1.lstForms, form1.cmdP, form1.cmdF, form1.lstObj, form1.cmdE, form1.lstForms}));
+        QCOMPARE(form1.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 7);
         QCOMPARE(form1.Label1->focusPolicy(), Qt::NoFocus);
         form1.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form1));
-        QCOMPARE(QApplication::focusWidget(), form1.lstForms);
+        QList<QWidget*> order{QApplication::focusWidget()};
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.append(QApplication::focusWidget());
+        }
+        QCOMPARE(order, (QList<QWidget*>{form1.lstForms, form1.cmdP, form1.cmdF, form1.lstObj, form1.cmdE,
+                                         form1.lstForms}));
     }
 
     void resizing() {
