@@ -13,6 +13,11 @@ const char* const listSql =
     "        OBJTBL.OBJHEIGHT,        OBJTBL.OBJLEFT,        OBJTBL.OBJTOP,"
     "        OBJTBL.OBJWIDTH  FROM OBJTBL ORDER BY OBJNAME ";
 
+// Every row in the order the import stored it; for tools that show the table as it is.
+const char* const storedOrderSql =
+    "SELECT OBJNAME, OBJINDEX, OBJLEVEL, OBJTYPE, OWNEROBJ, OWNERINDEX, OBJCAPTION, OBJHEIGHT, OBJLEFT, OBJTOP, "
+    "OBJWIDTH FROM OBJTBL ORDER BY rowid";
+
 const char* const insertSql = "INSERT INTO OBJTBL (OBJNAME, OBJINDEX, OBJLEVEL, OBJTYPE, OWNEROBJ, OWNERINDEX, "
                               "OBJCAPTION, OBJHEIGHT, OBJLEFT, OBJTOP, OBJWIDTH) "
                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
@@ -160,6 +165,10 @@ std::shared_ptr<sqlite3_stmt> ObjectTable::reuse(std::shared_ptr<sqlite3_stmt>& 
 
 ResultSet ObjectTable::ListObjects() {
     return ResultSet(reuse(m_statements->list, listSql, QStringLiteral("OBJTBL の一覧")), m_path);
+}
+
+ResultSet ObjectTable::ListObjectsInStoredOrder() {
+    return ResultSet(connection().prepare(storedOrderSql, QStringLiteral("OBJTBL の一覧")), m_path);
 }
 
 ResultSet ObjectTable::FindObjectWithOwner(const QString& name, const QString& index) {

@@ -81,6 +81,8 @@ public:
     // Every row, all eleven columns, ascending by OBJNAME without regard to case; rows of equal name
     // (members of one control array) side by side in no fixed order.
     ResultSet ListObjects();
+    // Every row, all eleven columns, in the order stored.
+    ResultSet ListObjectsInStoredOrder();
     // The rows with that OBJNAME and OBJINDEX (compared without regard to case; NoneMark finds only rows
     // without index) joined with their owner through OWNEROBJ and OWNERINDEX: columns OBJHeight1, OBJLeft1,
     // OBJTop1, OBJWidth1, OwnerOBJ, OwnerINDEX, OWNERTYPE, OBJHeight2, OBJLeft2, OBJTop2, OBJWidth2;
