@@ -17,4 +17,6 @@ struct DialogVariables {
     QString OWNERTYPE;
     int32_t OBJHeight2 = 0;
     int32_t OBJWidth2 = 0;
+
+    friend bool operator==(const DialogVariables&, const DialogVariables&) = default;
 };
