@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CliCommand.h"
+#include "ResizeRules.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// What the command line asks for: fenwold-cli [--db PATH] COMMAND [ARGUMENTS].
+struct CliRequest {
+    // None only when the command line names no known command.
+    std::optional<CliCommand> command;
+    // The --db path; empty for db.mdb beside the executable.
+    QString databasePath;
+    // The command's own arguments, options removed: the project, form or database path, or the label.
+    QStringList operands;
+    // The rules of `code`, in the order given.
+    std::vector<ResizeRule> rules;
+    // objects --json.
+    bool json = false;
+    // For help, --help and COMMAND --help: the command whose usage is asked for; none for the whole tool.
+    std::optional<CliCommand> helpTopic;
+    // Not empty when the command line is wrong: what is wrong, for standard error with the usage.
+    QString usageError;
+};
+
+// Reads the arguments after the program's name. Never throws; a wrong command line sets usageError.
+CliRequest ParseCliArguments(const QStringList& arguments);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CliArguments.h"
+
+#include <QString>
+
+// What a command wrote and how it ended: the exit status, standard output and standard error.
+struct CliResult {
+    int exitStatus = 0;
+    QString output;
+    QString errors;
+};
+
+// Exit statuses of fenwold-cli.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitBadUsage = 2;
+
+// Runs a request from ParseCliArguments: a usage error gives ExitBadUsage with the message and the usage; a
+// Failure of the command gives ExitFailure with its report text, as the program's failure message shows it, and no
+// output. Never throws but for memory.
+CliResult RunCliRequest(const CliRequest& request);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ObjectRow.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// One column of OBJTBL and the field of ObjectRow that holds it: a text or an integer (twips or level).
+struct ObjectColumn {
+    const char* name;
+    QString ObjectRow::*text;
+    int32_t ObjectRow::*integer;
+};
+
+// The eleven columns in table order.
+inline const std::array<ObjectColumn, 11> ObjectColumns{{
+    {"OBJNAME", &ObjectRow::OBJNAME, nullptr},
+    {"OBJINDEX", &ObjectRow::OBJINDEX, nullptr},
+    {"OBJLEVEL", nullptr, &ObjectRow::OBJLEVEL},
+    {"OBJTYPE", &ObjectRow::OBJTYPE, nullptr},
+    {"OWNEROBJ", &ObjectRow::OWNEROBJ, nullptr},
+    {"OWNERINDEX", &ObjectRow::OWNERINDEX, nullptr},
+    {"OBJCAPTION", &ObjectRow::OBJCAPTION, nullptr},
+    {"OBJHEIGHT", nullptr, &ObjectRow::OBJHEIGHT},
+    {"OBJLEFT", nullptr, &ObjectRow::OBJLEFT},
+    {"OBJTOP", nullptr, &ObjectRow::OBJTOP},
+    {"OBJWIDTH", nullptr, &ObjectRow::OBJWIDTH},
+}};
