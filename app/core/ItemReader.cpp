@@ -19,13 +19,17 @@ bool isBlank(char16_t c) {
 ItemReader::ItemReader(const QString& path) : m_path(path) {
     const QFileInfo info(path);
     if (info.isDir())
-        throw Failure(75, QStringLiteral("パス名が無効です: %1 はフォルダーです").arg(path));
+        throw Failure(75, QStringLiteral("パス名が無効です: %1 はフォルダーです。ファイルを選んでください").arg(path));
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (!info.exists())
-            throw Failure(Failure::FileNotFound, QStringLiteral("ファイルが見つかりません: %1").arg(path));
+            throw Failure(
+                Failure::FileNotFound,
+                QStringLiteral("ファイルが見つかりません: %1。ファイルの場所を確認し、一覧を読み込み直してください")
+                    .arg(path));
         throw Failure(Failure::PermissionDenied,
-                      QStringLiteral("ファイルを開けません: %1 (%2)").arg(path, file->errorString()));
+                      QStringLiteral("ファイルを開けません: %1 (%2)。ファイルの読み取り権限を確認してください")
+                          .arg(path, file->errorString()));
     }
     m_device = std::move(file);
 }
@@ -62,8 +66,10 @@ bool ItemReader::fill() {
         QByteArray bytes = m_device ? m_device->read(ChunkBytes) : QByteArray();
         if (bytes.isEmpty()) {
             if (m_device && !m_device->atEnd() && m_device->isOpen())
-                throw Failure(Failure::DeviceIO,
-                              QStringLiteral("デバイス I/O エラー: %1 (%2)").arg(m_path, m_device->errorString()));
+                throw Failure(
+                    Failure::DeviceIO,
+                    QStringLiteral("デバイス I/O エラー: %1 (%2)。ファイルを確認して、もう一度実行してください")
+                        .arg(m_path, m_device->errorString()));
             m_deviceDone = true;
             // A file that ends inside a multi-byte character still shows that character, as U+FFFD.
             const QString tail = m_decoder.isValid() ? decode(QByteArrayView("\n")) : QString();
@@ -131,9 +137,10 @@ void ItemReader::skipToDelimiter() {
 
 QString ItemReader::ReadItem() {
     if (AtEnd())
-        throw Failure(
-            Failure::InputPastEnd,
-            QStringLiteral("ファイルの終わりを超えて読み込もうとしました: %1 %2 行目").arg(fileName()).arg(m_line));
+        throw Failure(Failure::InputPastEnd, QStringLiteral("ファイルの終わりを超えて読み込もうとしました: %1 %2 "
+                                                            "行目。ファイルが途中で切れていないか確認してください")
+                                                 .arg(fileName())
+                                                 .arg(m_line));
     m_itemLine = m_line;
     while (ensureChar() && isBlank(m_text[m_pos].unicode()))
         ++m_pos;

@@ -1,0 +1,77 @@
+// Takes the README's pictures from the real windows: a corpus project opened through cmdP, one form
+// imported, and the resize code dialog after two rule buttons. Run under Xvfb by scripts/screenshots.sh.
+#include "CreateDatabase.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form2Window.h"
+#include "ModalSeam.h"
+#include "VbControls.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void save(QWidget* window, const QString& path) {
+    window->raise();
+    QApplication::processEvents();
+    if (!window->grab().save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+int selectLine(VbListBox* list, const QString& ending) {
+    for (int i = 0; i < list->lineCount(); ++i) {
+        if (list->lineText(i).endsWith(ending)) {
+            list->setCurrentRow(i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: readme_screenshots PROJECT.vbp FORM-FILE-NAME OUTPUT-DIR\n");
+        return 2;
+    }
+    const QString project = QString::fromLocal8Bit(argv[1]);
+    const QString formName = QString::fromLocal8Bit(argv[2]);
+    const QString output = QString::fromLocal8Bit(argv[3]);
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("db.mdb"));
+    CreateObjectDatabase(database);
+
+    Module1 selection;
+    Form2 form2(selection, database);
+    Form1 form1(selection, form2, database);
+    form1.runLoad();
+    form1.show();
+    form1.setOuterSize(7545, 7425);
+
+    ModalSeam::onFileOpen = [&](const QString&) { return std::optional<QString>(project); };
+    ModalSeam::onMessage = [](const ShownMessage& message) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(message.text));
+    };
+    form1.cmdP->click();
+    if (selectLine(form1.lstForms, formName) < 0)
+        return 1;
+    form1.cmdF->click();
+    if (selectLine(form1.lstObj, QStringLiteral("Cmd_検索")) < 0 && form1.lstObj->lineCount() > 1)
+        form1.lstObj->setCurrentRow(1);
+    save(&form1, output + QStringLiteral("/form1.png"));
+
+    ModalSeam::onModalWindow = [&](QWidget* window) {
+        auto* dialog = static_cast<Form2Window*>(window);
+        dialog->cmdEdit_Type1->click();
+        dialog->cmdEdit_Type4->click();
+        save(dialog, output + QStringLiteral("/form2.png"));
+    };
+    form1.cmdE->click();
+    return 0;
+}
