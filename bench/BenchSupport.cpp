@@ -1,0 +1,77 @@
+#include "BenchSupport.h"
+
+#include "Failure.h"
+#include "FormText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+#include <stdexcept>
+
+BenchOptions BenchOptions::smokeRun() {
+    BenchOptions options;
+    options.smoke = true;
+    options.readingBytes = 1000 * 1000;
+    options.importSizes = {1000};
+    options.projectSizes = {1000};
+    options.listLines = 1000;
+    options.memoryBytes = int64_t(64) * 1024 * 1024;
+    return options;
+}
+
+QString workFile(const QString& name) {
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/fenwold-bench-XXXXXX"));
+    if (!dir.isValid())
+        throw std::runtime_error("cannot create the temporary folder of the benchmarks");
+    return dir.filePath(name);
+}
+
+const QString& madeOnce(const QString& name, const std::function<QString(const QString& path)>& make) {
+    static std::map<QString, QString> made;
+    auto it = made.find(name);
+    if (it == made.end())
+        it = made.emplace(name, make(workFile(name))).first;
+    return it->second;
+}
+
+const QString& readingFormFile(int64_t bytes) {
+    return madeOnce(QStringLiteral("reading-%1.frm").arg(bytes), [bytes](const QString& path) {
+        QFile file(path);
+        check(file.open(QIODevice::WriteOnly), "cannot create " + path.toStdString());
+        if (bytes > 0)
+            FormText(file).writeReadingForm(bytes);
+        return path;
+    });
+}
+
+void check(bool ok, const std::string& what) {
+    if (!ok)
+        throw std::runtime_error(what);
+}
+
+void runGuarded(benchmark::State& state, void (*body)(benchmark::State&)) {
+    try {
+        body(state);
+    } catch (const Failure& failure) {
+        state.SkipWithError(failure.reportText().toStdString().c_str());
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+void registerPair(const BenchOptions& options, const std::string& name, void (*ours)(benchmark::State&),
+                  void (*baseline)(benchmark::State&), const std::vector<int64_t>& args, int64_t iterations) {
+    for (auto [side, body] : {std::pair{"/ours", ours}, std::pair{"/baseline", baseline}}) {
+        auto* bench = benchmark::RegisterBenchmark((name + side).c_str(),
+                                                   [body](benchmark::State& state) { runGuarded(state, body); });
+        for (int64_t arg : args)
+            bench->Arg(arg);
+        bench->UseRealTime()->Unit(benchmark::kMillisecond);
+        if (options.smoke)
+            bench->Iterations(1);
+        else if (iterations > 0)
+            bench->Iterations(iterations)->Repetitions(1);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What one run measures: the full sizes, or the small ones of the smoke run that only proves every
+// case still works.
+struct BenchOptions {
+    bool smoke = false;
+    int64_t readingBytes = 50 * 1000 * 1000;
+    std::vector<int> importSizes{1000, 10000, 100000};
+    std::vector<int> projectSizes{1000, 10000, 100000};
+    int listLines = 10000;
+    int64_t memoryBytes = int64_t(1024) * 1024 * 1024;
+
+    static BenchOptions smokeRun();
+};
+
+// A path in the run's temporary folder, removed when the program ends.
+QString workFile(const QString& name);
+
+// What make(workFile(name)) returned the first time it was asked for name: inputs are made once a
+// run, and only when a case that needs them runs.
+const QString& madeOnce(const QString& name, const std::function<QString(const QString& path)>& make);
+
+// A form file of about `bytes` bytes to read item by item (FormText::writeReadingForm); an empty
+// file for 0.
+const QString& readingFormFile(int64_t bytes);
+
+// Throws std::runtime_error with what when ok is false: the case is then reported as failed.
+void check(bool ok, const std::string& what);
+
+// Runs a case's body; a Failure or any other exception fails the case with its text instead of
+// ending the run.
+void runGuarded(benchmark::State& state, void (*body)(benchmark::State&));
+
+// Registers ours and the baseline as "<name>/ours" and "<name>/baseline", each with the given
+// arguments, timed in wall-clock time. Each runs `iterations` times, without repetitions, when that
+// is not 0, and exactly once in a smoke run.
+void registerPair(const BenchOptions& options, const std::string& name, void (*ours)(benchmark::State&),
+                  void (*baseline)(benchmark::State&), const std::vector<int64_t>& args, int64_t iterations = 0);
+
+void registerItemReading(const BenchOptions& options);
+void registerImport(const BenchOptions& options);
+void registerProjectReading(const BenchOptions& options);
+void registerWindows(const BenchOptions& options);
+// Destroys the windows the window cases keep between runs; call before the application object goes.
+void releaseWindows();
+void registerMemory(const BenchOptions& options);

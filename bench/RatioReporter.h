@@ -1,0 +1,38 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The console report, followed by one line per case: our figure, the baseline's from the same run,
+// their ratio (wall-clock time per iteration, ours / baseline), the case's goal, and the cost per
+// object, entry or line where the case grows with one. Pairs are "<case>/ours/<arg>" and
+// "<case>/baseline/<arg>"; with repetitions the medians are compared. Goals are only printed;
+// nothing is asserted about timing.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // A smoke run's single iterations on small inputs are judged against no goal.
+    explicit RatioReporter(bool judgeGoals) : m_judgeGoals(judgeGoals) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+    // True when any case reported an error.
+    bool failed() const { return m_failed; }
+
+private:
+    struct Figure {
+        double seconds = 0;
+        benchmark::UserCounters counters;
+        std::string error;
+    };
+    void printPair(const std::string& oursName, const Figure& ours) const;
+    std::string goalNote(const std::string& name, const Figure& ours, double ratio) const;
+
+    std::map<std::string, Figure> m_figures;
+    std::vector<std::string> m_order;
+    bool m_judgeGoals;
+    bool m_failed = false;
+};
