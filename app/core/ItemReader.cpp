@@ -87,7 +87,10 @@ bool ItemReader::fill() {
                 m_decoder = QStringDecoder("windows-31j");
             }
         }
-        m_text += decode(QByteArrayView(bytes).sliced(skip));
+        if (m_text.isEmpty())
+            m_text = decode(QByteArrayView(bytes).sliced(skip));
+        else
+            m_text += decode(QByteArrayView(bytes).sliced(skip));
         if (m_pos < m_text.size())
             return true;
     }
@@ -112,17 +115,17 @@ bool ItemReader::AtEnd() {
 }
 
 void ItemReader::consumeLineEnd() {
-    const char16_t c = m_text[m_pos].unicode();
+    const char16_t c = charAt(m_pos);
     ++m_pos;
     ++m_line;
-    if (c == u'\r' && ensureChar() && m_text[m_pos] == u'\n')
+    if (c == u'\r' && ensureChar() && charAt(m_pos) == u'\n')
         ++m_pos;
 }
 
 // After a closing quote: whatever stands before the next delimiter is not part of the item.
 void ItemReader::skipToDelimiter() {
     while (ensureChar()) {
-        const char16_t c = m_text[m_pos].unicode();
+        const char16_t c = charAt(m_pos);
         if (c == u',') {
             ++m_pos;
             return;
@@ -142,11 +145,16 @@ QString ItemReader::ReadItem() {
                                                  .arg(fileName())
                                                  .arg(m_line));
     m_itemLine = m_line;
-    while (ensureChar() && isBlank(m_text[m_pos].unicode()))
-        ++m_pos;
+    while (ensureChar()) {
+        const qsizetype size = m_text.size();
+        while (m_pos < size && isBlank(charAt(m_pos)))
+            ++m_pos;
+        if (m_pos < size)
+            break;
+    }
 
     QString item;
-    const bool quotedItem = ensureChar() && m_text[m_pos] == u'"';
+    const bool quotedItem = ensureChar() && charAt(m_pos) == u'"';
     if (quotedItem)
         ++m_pos;
     bool inStretch = false;
@@ -161,7 +169,11 @@ QString ItemReader::ReadItem() {
                 break;
             ++stop;
         }
-        item.append(QStringView(data + m_pos, stop - m_pos));
+        // Most items lie whole in the buffer: made once, at their size.
+        if (item.isEmpty())
+            item = QString(reinterpret_cast<const QChar*>(data + m_pos), stop - m_pos);
+        else
+            item.append(QStringView(data + m_pos, stop - m_pos));
         m_pos = stop;
         if (stop == size)
             continue;

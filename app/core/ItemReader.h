@@ -42,6 +42,7 @@ private:
     bool fill();
     QString decode(QByteArrayView bytes);
     bool ensureChar();
+    char16_t charAt(qsizetype pos) const { return m_text.constData()[pos].unicode(); }
     void consumeLineEnd();
     void skipToDelimiter();
 

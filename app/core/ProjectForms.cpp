@@ -15,13 +15,18 @@ QString ProjectDirectory(const QString& projectPath) {
     return projectPath.left(slash + 1);
 }
 
-const QStringList& FormPathResolver::entries(const QString& directory) {
-    auto it = m_entries.find(directory);
-    if (it == m_entries.end()) {
-        QStringList names =
-            QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        std::sort(names.begin(), names.end());
-        it = m_entries.insert(directory, names);
+const FormPathResolver::Directory& FormPathResolver::directory(const QString& path) {
+    auto it = m_directories.find(path);
+    if (it == m_directories.end()) {
+        Directory listing;
+        listing.names = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        std::sort(listing.names.begin(), listing.names.end());
+        for (const QString& name : std::as_const(listing.names)) {
+            const QString folded = name.toCaseFolded();
+            if (!listing.byFoldedName.contains(folded))
+                listing.byFoldedName.insert(folded, name);
+        }
+        it = m_directories.insert(path, listing);
     }
     return *it;
 }
@@ -30,40 +35,37 @@ QString FormPathResolver::resolve(const QString& projectDirectory, const QString
     QString relative = relativePath;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString asWritten = projectDirectory + relative;
-    if (QFileInfo::exists(asWritten))
+    // A project path without any "/" leaves no folder to look in.
+    if (!projectDirectory.endsWith(QLatin1Char('/')) || QFileInfo::exists(asWritten))
         return asWritten;
 
-    // A directory that does not exist as written may still be a project path without any "/".
-    if (!projectDirectory.endsWith(QLatin1Char('/')))
-        return asWritten;
+    // Listing a large folder costs more than asking for one file, so only a path that is not there as
+    // written is looked up part by part, each folder listed once for the resolver's life.
     QString found = projectDirectory;
-    const QStringList parts = relative.split(QLatin1Char('/'));
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString& part = parts[i];
-        const bool last = i + 1 == parts.size();
-        QString match;
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")) {
-            match = part;
+    qsizetype partStart = 0;
+    while (true) {
+        const qsizetype slash = relative.indexOf(QLatin1Char('/'), partStart);
+        const QStringView part =
+            QStringView(relative).sliced(partStart, (slash < 0 ? relative.size() : slash) - partStart);
+        if (part.isEmpty() || part == u"." || part == u"..") {
+            found += part;
         } else {
-            const QStringList& names = entries(found);
-            if (std::binary_search(names.begin(), names.end(), part)) {
-                match = part;
+            const Directory& listing = directory(found);
+            if (std::binary_search(listing.names.begin(), listing.names.end(), part,
+                                   [](QStringView a, QStringView b) { return a.compare(b) < 0; })) {
+                found += part;
             } else {
-                for (const QString& name : names) {
-                    if (name.compare(part, Qt::CaseInsensitive) == 0) {
-                        match = name;
-                        break;
-                    }
-                }
-                if (match.isEmpty())
+                const auto match = listing.byFoldedName.constFind(part.toString().toCaseFolded());
+                if (match == listing.byFoldedName.constEnd())
                     return asWritten;
+                found += *match;
             }
         }
-        found += match;
-        if (!last)
-            found += QLatin1Char('/');
+        if (slash < 0)
+            return found;
+        found += QLatin1Char('/');
+        partStart = slash + 1;
     }
-    return found;
 }
 
 void SortFormPaths(QStringList& paths) {

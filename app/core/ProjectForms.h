@@ -18,8 +18,12 @@ public:
     QString resolve(const QString& projectDirectory, const QString& relativePath);
 
 private:
-    const QStringList& entries(const QString& directory);
-    QHash<QString, QStringList> m_entries;
+    struct Directory {
+        QStringList names;                    // sorted by code unit
+        QHash<QString, QString> byFoldedName; // case-folded name to the first such name
+    };
+    const Directory& directory(const QString& path);
+    QHash<QString, Directory> m_directories;
 };
 
 // Ordinal, case-sensitive ascending order by UTF-16 code units; equal paths keep their order.
