@@ -1,0 +1,110 @@
+#include "FaultCheck.h"
+#include "NoneMark.h"
+#include "ProjectForms.h"
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+enum class FormDamage { Removed, Directory, Cut, Bytes };
+Q_DECLARE_METATYPE(FormDamage)
+
+namespace {
+
+// The small form up to and including the first occurrence of text, and cut bytes into it.
+QByteArray formCutAfter(const QByteArray& text, int into = 0) {
+    const QByteArray form = SmallForm();
+    const qsizetype at = form.indexOf(text);
+    return at < 0 ? QByteArray() : form.left(at + text.size() - into);
+}
+
+QByteArray formWith(const QByteArray& from, const QByteArray& to) {
+    QByteArray form = SmallForm();
+    return form.replace(from, to);
+}
+
+} // namespace
+
+class TestFormFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void brokenForm_data() {
+        QTest::addColumn<FormDamage>("damage");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("advised");
+        QTest::newRow("a form removed between listing and import") << FormDamage::Removed << QByteArray() << 53 << true;
+        QTest::newRow("a form replaced by a directory between listing and import")
+            << FormDamage::Directory << QByteArray() << 75 << true;
+        QTest::newRow("a form that ends in the middle of a line")
+            << FormDamage::Cut << formCutAfter("   ClientWidth", 5) << 62 << false;
+        QTest::newRow("a form that ends in the middle of a quoted stretch")
+            << FormDamage::Cut << formCutAfter("Caption         =   \"\x83\x65") << 62 << false;
+        QTest::newRow("a form that ends in the middle of a multi-byte character")
+            << FormDamage::Cut << formCutAfter("Caption         =   \"\x83\x65\x83") << 62 << false;
+        QTest::newRow("a form of NUL bytes only") << FormDamage::Bytes << QByteArray(4096, '\0') << 62 << false;
+        QTest::newRow("a NUL byte inside a number")
+            << FormDamage::Bytes << formWith("1815", QByteArray("18") + '\0' + "15") << 13 << false;
+    }
+
+    // The failure names the form, OBJTBL keeps the previous rows, nothing is left open.
+    void brokenForm() {
+        QFETCH(FormDamage, damage);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, number);
+        QFETCH(bool, advised);
+        TestDatabase db;
+        db.setRows(PreviousRows());
+        const QString project = db.dir() + QStringLiteral("/Project1.vbp");
+        WriteFile(project, "Type=Exe\r\nForm=Form1.frm\r\n");
+        WriteFile(db.dir() + QStringLiteral("/Form1.frm"), damage == FormDamage::Removed ? SmallForm() : bytes);
+        const QStringList listed = ReadProjectFormPaths(project);
+        QCOMPARE(listed.size(), 1);
+        const QString form = listed[0];
+        if (damage == FormDamage::Removed || damage == FormDamage::Directory)
+            QVERIFY(QFile::remove(form));
+        if (damage == FormDamage::Directory)
+            QVERIFY(QDir().mkdir(form));
+        const int descriptors = OpenDescriptorCount();
+
+        const ImportOutcome outcome = ImportOutcomeOf(form, db.path());
+
+        QCOMPARE(OpenDescriptorCount(), descriptors);
+        QVERIFY2(outcome.failure, "the import must fail");
+        QCOMPARE(outcome.failure->number(), number);
+        QCOMPARE(outcome.labels, QStringList());
+        QCOMPARE(db.rows(), PreviousRows());
+        if (!advised)
+            QEXPECT_FAIL("", AdviceMissing, Continue);
+        QVERIFY2(SaysWhatToDo(*outcome.failure, QStringLiteral("Form1.frm")),
+                 qPrintable(outcome.failure->reportText()));
+    }
+
+    // Past the header a form is read to its end: what stood before the cut is the import.
+    void formCutInsideItsBody() {
+        TestDatabase db;
+        db.setRows(PreviousRows());
+        const QString form = db.dir() + QStringLiteral("/Form1.frm");
+        WriteFile(form, formCutAfter("         Caption         =   \"O"));
+        const ImportOutcome outcome = ImportOutcomeOf(form, db.path());
+        QVERIFY2(!outcome.failure, outcome.failure ? qPrintable(outcome.failure->reportText()) : "");
+        QCOMPARE(outcome.labels, QStringList({"Form1", "Frame1"}));
+    }
+
+    // A NUL is a character like any other: it reaches OBJTBL and comes back.
+    void nulBytesInACaptionAreKept() {
+        TestDatabase db;
+        const QString form = db.dir() + QStringLiteral("/Form1.frm");
+        WriteFile(form, formWith("\"OK\"", QByteArray("\"O\0K\"", 5)));
+        const ImportOutcome outcome = ImportOutcomeOf(form, db.path());
+        QVERIFY2(!outcome.failure, outcome.failure ? qPrintable(outcome.failure->reportText()) : "");
+        const std::vector<ObjectRow> rows = db.rows();
+        QCOMPARE(rows.size(), size_t(3));
+        QCOMPARE(rows[2].OBJCAPTION, QStringView(u"O\0K", 3).toString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFormFaults)
+#include "tst_formfaults.moc"
