@@ -14,5 +14,6 @@ Failure failureAtItem(const Failure& failure, const ItemReader& reader, const QS
     // Concatenated, not arg()'d: a description from SQLite may hold percent signs.
     return Failure(failure.number(), failure.description() + QStringLiteral(": ") + reader.fileName() +
                                          QLatin1Char(' ') + QString::number(reader.itemLine()) +
-                                         QStringLiteral(" 行目 \"") + shown + QLatin1Char('"'));
+                                         QStringLiteral(" 行目 \"") + shown +
+                                         QStringLiteral("\"。この行を直してから、もう一度開いてください"));
 }

@@ -82,11 +82,12 @@ ObjectRow ReadFormHeader(ItemReader& reader, const InsertRow& insert) {
     FormHeader header;
     for (;;) {
         if (reader.AtEnd())
-            throw Failure(Failure::InputPastEnd,
-                          QStringLiteral(
-                              "ファイルにこれ以上データがありません (フォームのヘッダーに %1 がありません): %2 %3 行目")
-                              .arg(header.missing().join(QStringLiteral(", ")), reader.fileName(),
-                                   QString::number(std::max<int64_t>(reader.itemLine(), 1))));
+            throw Failure(
+                Failure::InputPastEnd,
+                QStringLiteral("ファイルにこれ以上データがありません (フォームのヘッダーに %1 がありません): %2 %3 "
+                               "行目。ファイルが途中で切れていないか確認してください")
+                    .arg(header.missing().join(QStringLiteral(", ")), reader.fileName(),
+                         QString::number(std::max<int64_t>(reader.itemLine(), 1))));
         const QString item = reader.ReadItem();
         const bool complete = atItem(reader, item, [&] {
             if (!header.take(item))

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <climits>
+
 namespace {
 
 constexpr qint64 ChunkBytes = 64 * 1024;
@@ -16,7 +18,32 @@ bool isBlank(char16_t c) {
 
 } // namespace
 
+namespace {
+
+// A path past the system's limits is no file; a message box shows its two ends.
+bool tooLong(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.size() >= PATH_MAX)
+        return true;
+    for (const QByteArray& part : encoded.split('/'))
+        if (part.size() > NAME_MAX)
+            return true;
+    return false;
+}
+
+QString shown(const QString& path) {
+    constexpr qsizetype Head = 120, Tail = 60;
+    return path.size() <= Head + Tail ? path : path.first(Head) + QStringLiteral("…") + path.last(Tail);
+}
+
+} // namespace
+
 ItemReader::ItemReader(const QString& path) : m_path(path) {
+    if (tooLong(path))
+        throw Failure(52,
+                      QStringLiteral("ファイル名が長すぎます (%1 文字): %2。短いパスの場所に移してから開いてください")
+                          .arg(path.size())
+                          .arg(shown(path)));
     const QFileInfo info(path);
     if (info.isDir())
         throw Failure(75, QStringLiteral("パス名が無効です: %1 はフォルダーです。ファイルを選んでください").arg(path));

@@ -27,9 +27,6 @@ ImportOutcome ImportOutcomeOf(const QString& formPath, const QString& databasePa
 // True when the description names what failed and asks the user for an action ("...してください").
 bool SaysWhatToDo(const Failure& failure, const QString& named);
 
-// Why SaysWhatToDo is expected to fail where a message still names the fault without an action.
-inline constexpr const char* AdviceMissing = "known fault, reported: the message says what failed, not what to do";
-
 // The rows a previous import left in OBJTBL.
 std::vector<ObjectRow> PreviousRows();
 

@@ -103,23 +103,21 @@ private slots:
     void damagedDatabase_data() {
         QTest::addColumn<Damage>("damage");
         QTest::addColumn<int>("number");
-        QTest::addColumn<bool>("advised");
-        QTest::newRow("a missing db.mdb is not created") << Damage::Missing << 53 << false;
-        QTest::newRow("a directory called db.mdb") << Damage::Directory << 0 << false;
-        QTest::newRow("an empty file has no OBJTBL") << Damage::Empty << 3078 << false;
-        QTest::newRow("a file cut inside the SQLite header") << Damage::CutInHeader << 0 << false;
-        QTest::newRow("a file cut after its first page") << Damage::CutAfterFirstPage << 0 << false;
-        QTest::newRow("random bytes") << Damage::RandomBytes << 0 << false;
-        QTest::newRow("a Jet database file") << Damage::JetFile << 0 << true;
-        QTest::newRow("an SQLite file without OBJTBL") << Damage::NoObjtbl << 3078 << false;
-        QTest::newRow("an OBJTBL with other columns") << Damage::OtherColumns << 0 << false;
+        QTest::newRow("a missing db.mdb is not created") << Damage::Missing << 53;
+        QTest::newRow("a directory called db.mdb") << Damage::Directory << 75;
+        QTest::newRow("an empty file has no OBJTBL") << Damage::Empty << 3078;
+        QTest::newRow("a file cut inside the SQLite header") << Damage::CutInHeader << 0;
+        QTest::newRow("a file cut after its first page") << Damage::CutAfterFirstPage << 0;
+        QTest::newRow("random bytes") << Damage::RandomBytes << 0;
+        QTest::newRow("a Jet database file") << Damage::JetFile << 0;
+        QTest::newRow("an SQLite file without OBJTBL") << Damage::NoObjtbl << 3078;
+        QTest::newRow("an OBJTBL with other columns") << Damage::OtherColumns << 0;
     }
 
     // Nothing is written, nothing is left open, nothing is created beside the file.
     void damagedDatabase() {
         QFETCH(Damage, damage);
         QFETCH(int, number);
-        QFETCH(bool, advised);
         TestDatabase db;
         db.setRows(PreviousRows());
         const QString form = db.dir() + QStringLiteral("/Form1.frm");
@@ -140,8 +138,6 @@ private slots:
             QCOMPARE(outcome.failure->number(), number);
         QVERIFY(state(db.path()) == before);
         QCOMPARE(entries(db.dir()), entriesBefore);
-        if (!advised)
-            QEXPECT_FAIL("", AdviceMissing, Continue);
         QVERIFY2(SaysWhatToDo(*outcome.failure, db.path()), qPrintable(outcome.failure->reportText()));
     }
 
@@ -188,7 +184,6 @@ private slots:
         QVERIFY2(lines[1].startsWith(QStringLiteral("failure ")), qPrintable(lines.join(QLatin1Char('\n'))));
         QVERIFY(state(db.path()) == before);
         QCOMPARE(db.rows(), PreviousRows());
-        QEXPECT_FAIL("", AdviceMissing, Continue);
         QVERIFY2(SaysWhatToDo(Failure(0, lines[2]), db.path()), qPrintable(lines[2]));
     }
 };

@@ -34,19 +34,18 @@ private slots:
         QTest::addColumn<FormDamage>("damage");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("number");
-        QTest::addColumn<bool>("advised");
-        QTest::newRow("a form removed between listing and import") << FormDamage::Removed << QByteArray() << 53 << true;
+        QTest::newRow("a form removed between listing and import") << FormDamage::Removed << QByteArray() << 53;
         QTest::newRow("a form replaced by a directory between listing and import")
-            << FormDamage::Directory << QByteArray() << 75 << true;
+            << FormDamage::Directory << QByteArray() << 75;
         QTest::newRow("a form that ends in the middle of a line")
-            << FormDamage::Cut << formCutAfter("   ClientWidth", 5) << 62 << false;
+            << FormDamage::Cut << formCutAfter("   ClientWidth", 5) << 62;
         QTest::newRow("a form that ends in the middle of a quoted stretch")
-            << FormDamage::Cut << formCutAfter("Caption         =   \"\x83\x65") << 62 << false;
+            << FormDamage::Cut << formCutAfter("Caption         =   \"\x83\x65") << 62;
         QTest::newRow("a form that ends in the middle of a multi-byte character")
-            << FormDamage::Cut << formCutAfter("Caption         =   \"\x83\x65\x83") << 62 << false;
-        QTest::newRow("a form of NUL bytes only") << FormDamage::Bytes << QByteArray(4096, '\0') << 62 << false;
+            << FormDamage::Cut << formCutAfter("Caption         =   \"\x83\x65\x83") << 62;
+        QTest::newRow("a form of NUL bytes only") << FormDamage::Bytes << QByteArray(4096, '\0') << 62;
         QTest::newRow("a NUL byte inside a number")
-            << FormDamage::Bytes << formWith("1815", QByteArray("18") + '\0' + "15") << 13 << false;
+            << FormDamage::Bytes << formWith("1815", QByteArray("18") + '\0' + "15") << 13;
     }
 
     // The failure names the form, OBJTBL keeps the previous rows, nothing is left open.
@@ -54,7 +53,6 @@ private slots:
         QFETCH(FormDamage, damage);
         QFETCH(QByteArray, bytes);
         QFETCH(int, number);
-        QFETCH(bool, advised);
         TestDatabase db;
         db.setRows(PreviousRows());
         const QString project = db.dir() + QStringLiteral("/Project1.vbp");
@@ -76,8 +74,6 @@ private slots:
         QCOMPARE(outcome.failure->number(), number);
         QCOMPARE(outcome.labels, QStringList());
         QCOMPARE(db.rows(), PreviousRows());
-        if (!advised)
-            QEXPECT_FAIL("", AdviceMissing, Continue);
         QVERIFY2(SaysWhatToDo(*outcome.failure, QStringLiteral("Form1.frm")),
                  qPrintable(outcome.failure->reportText()));
     }

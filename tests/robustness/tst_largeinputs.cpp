@@ -93,8 +93,8 @@ private slots:
             << QString(QString(99, QLatin1Char('d')) + QLatin1Char('/')).repeated(100);
     }
 
-    // The system opens no such path: the project reading and the import fail and name it, and OBJTBL
-    // keeps its rows.
+    // The system opens no such path: the project reading and the import fail, say the name is too long
+    // and show its two ends, and OBJTBL keeps its rows.
     void pathOf10000Characters() {
         QFETCH(QString, part);
         TestDatabase db;
@@ -106,12 +106,15 @@ private slots:
             ReadProjectFormPaths(longPath.chopped(4) + QStringLiteral(".vbp"));
             QFAIL("the project reading must fail");
         } catch (const Failure& failure) {
-            QVERIFY2(SaysWhatToDo(failure, part), qPrintable(failure.reportText().right(200)));
+            QCOMPARE(failure.number(), 52);
+            QVERIFY2(SaysWhatToDo(failure, part.left(50)), qPrintable(failure.reportText()));
+            QVERIFY(failure.description().size() < 400);
         }
         const ImportOutcome outcome = ImportOutcomeOf(longPath, db.path());
         QCOMPARE(OpenDescriptorCount(), descriptors);
         QVERIFY2(outcome.failure, "the import must fail");
-        QVERIFY2(SaysWhatToDo(*outcome.failure, part), qPrintable(outcome.failure->reportText().right(200)));
+        QCOMPARE(outcome.failure->number(), 52);
+        QVERIFY2(SaysWhatToDo(*outcome.failure, part.left(50)), qPrintable(outcome.failure->reportText()));
         QCOMPARE(db.rows(), PreviousRows());
     }
 

@@ -95,7 +95,7 @@ void TestObjectTableFailures::openFailures_data() {
     QTest::addColumn<QString>("phrase");
     QTest::newRow("a missing file") << MakeFile([](const QString&) {}) << 53 << "見つかりません";
     QTest::newRow("a file of random bytes") << MakeFile([](const QString& path) { writeFile(path, randomBytes()); })
-                                            << 26 << "SQLite のデータベース ファイルではありません";
+                                            << 26 << "SQLite のデータベース ファイルではないか、壊れています";
     QTest::newRow("a Jet database copied from Windows")
         << MakeFile([](const QString& path) { writeFile(path, accessHeader("Standard Jet DB")); }) << 26
         << "Access/Jet のデータベース ファイル";
@@ -111,7 +111,7 @@ void TestObjectTableFailures::openFailures_data() {
         << MakeFile([](const QString& path) { RawDatabase(path, true).exec("CREATE TABLE OBJTBL (OBJNAME TEXT)"); })
         << 1 << "OBJINDEX";
     QTest::newRow("a folder in its place")
-        << MakeFile([](const QString& path) { QVERIFY(QDir().mkdir(path)); }) << 14 << "接続に失敗しました";
+        << MakeFile([](const QString& path) { QVERIFY(QDir().mkdir(path)); }) << 75 << "フォルダーです";
 }
 
 void TestObjectTableFailures::openFailures() {
