@@ -120,8 +120,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order.append(QApplication::focusWidget());
         }
-        QCOMPARE(order, (QList<QWidget*>{form1.lstForms, form1.cmdP, form1.cmdF, form1.lstObj, form1.cmdE,
-                                         form1.lstForms}));
+        QCOMPARE(order,
+                 (QList<QWidget*>{form1.lstForms, form1.cmdP, form1.cmdF, form1.lstObj, form1.cmdE, form1.lstForms}));
     }
 
     void resizing() {
