@@ -69,7 +69,7 @@ void FormBody::endObject() {
 }
 
 void FormBody::takeProperty(const QString& item) {
-    const QString keyword = itemKeyword(item);
+    const QStringView keyword = itemKeyword(item);
     if (keyword == u"Height")
         m_values.OBJHEIGHT = NumberRule(item);
     else if (keyword == u"Left")

@@ -53,7 +53,7 @@ bool FormHeader::take(const QString& item) {
 }
 
 void FormHeader::takeProperty(const QString& item) {
-    const QString keyword = itemKeyword(item);
+    const QStringView keyword = itemKeyword(item);
     if (keyword == u"Caption") {
         m_row.OBJCAPTION = CaptionRule(item);
         return;

@@ -19,9 +19,9 @@ QStringView itemValue(QStringView item) {
 
 } // namespace
 
-QString itemKeyword(QStringView item) {
+QStringView itemKeyword(QStringView item) {
     const qsizetype equals = item.indexOf(u'=');
-    return equals < 0 ? QString() : trimBlanks(item.first(equals));
+    return equals < 0 ? QStringView() : trimmedBlanks(item.first(equals));
 }
 
 bool isBeginItem(QStringView item) {
@@ -29,7 +29,7 @@ bool isBeginItem(QStringView item) {
 }
 
 bool isEndItem(QStringView item) {
-    return trimBlanks(item) == u"End";
+    return trimmedBlanks(item) == u"End";
 }
 
 bool isBeginPropertyItem(QStringView item) {

@@ -10,7 +10,7 @@
 
 // The item's property name: the text before its first "=", blanks at both ends removed; empty for
 // an item without "=".
-QString itemKeyword(QStringView item);
+QStringView itemKeyword(QStringView item);
 
 // An object begins at an item that begins with "Begin " and ends at one that is "End" with any blanks
 // after it. Property blocks open with "BeginProperty" and close with "EndProperty".

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -125,6 +126,21 @@ int32_t roundToLong(const Decimal& d) {
     return static_cast<int32_t>(value);
 }
 
+// Nearly every value in a form file: an optional minus and up to nine digits, which cannot overflow.
+std::optional<int32_t> plainInteger(QStringView text) {
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > 9)
+        return std::nullopt;
+    int32_t value = 0;
+    for (const QChar c : digits) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return negative ? -value : value;
+}
+
 } // namespace
 
 int32_t textToLong(QStringView text) {
@@ -134,5 +150,7 @@ int32_t textToLong(QStringView text) {
         text.chop(1);
     if (text.startsWith(u"&H", Qt::CaseInsensitive))
         return hexToLong(text.sliced(2));
+    if (const std::optional<int32_t> plain = plainInteger(text))
+        return *plain;
     return roundToLong(parseDecimal(text));
 }

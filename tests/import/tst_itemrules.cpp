@@ -195,7 +195,7 @@ void TestItemRules::itemKeyword_data() {
 void TestItemRules::itemKeyword() {
     QFETCH(QString, item);
     QFETCH(QString, keyword);
-    QCOMPARE(::itemKeyword(item), keyword);
+    QCOMPARE(::itemKeyword(item).toString(), keyword);
 }
 
 QTEST_GUILESS_MAIN(TestItemRules)
