@@ -6,22 +6,20 @@
 
 namespace {
 
-// VB's "Invalid use of Null".
-constexpr int InvalidUseOfNull = 94;
-
 // The owner's columns are null together when no owner row matched; the form's own row is the case met
 // in practice, and saying so helps more than the store's generic null failure.
 void requireOwner(const ResultSet& result, const Module1& selection, const QString& ownerObj) {
     if (!result.isNull("OWNERTYPE"))
         return;
     if (ownerObj == NoneMark)
-        throw Failure(InvalidUseOfNull,
+        throw Failure(Failure::InvalidUseOfNull,
                       QStringLiteral("%1 はフォーム自身で、追従する親オブジェクトがありません (OWNERTYPE が Null)。"
                                      "フォーム上のコントロールを選んでください")
                           .arg(selection.SelectedObjName));
-    throw Failure(InvalidUseOfNull, QStringLiteral("%1 の親オブジェクト %2 が OBJTBL にありません (OWNERTYPE が Null)。"
-                                                   "フォームを取り込み直してください")
-                                        .arg(targetLabel(selection), ownerObj));
+    throw Failure(Failure::InvalidUseOfNull,
+                  QStringLiteral("%1 の親オブジェクト %2 が OBJTBL にありません (OWNERTYPE が Null)。"
+                                 "フォームを取り込み直してください")
+                      .arg(targetLabel(selection), ownerObj));
 }
 
 // Returns false when the selection has no row.

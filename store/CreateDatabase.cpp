@@ -6,23 +6,15 @@
 
 #include <QFile>
 
-namespace {
-
-// VB's numbers: the file already exists; path or file access error.
-constexpr int fileAlreadyExists = 58;
-constexpr int pathFileAccessError = 75;
-
-} // namespace
-
 void CreateObjectDatabase(const QString& path) {
     // Made empty and exclusively first, so that a file appearing meanwhile is never overwritten; SQLite takes an
     // empty file as an empty database.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (file.exists())
-            throw Failure(fileAlreadyExists,
+            throw Failure(Failure::FileAlreadyExists,
                           QStringLiteral("ファイル '%1' は既に存在します。上書きしません。").arg(path));
-        throw Failure(pathFileAccessError,
+        throw Failure(Failure::PathFileAccess,
                       QStringLiteral("データベース '%1' を作成できません: %2").arg(path, file.errorString()));
     }
     file.close();

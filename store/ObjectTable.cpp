@@ -33,11 +33,6 @@ const char* const findSql = "SELECT OBJTBL1.OBJHEIGHT AS OBJHeight1, OBJTBL1.OBJ
 
 const char* const tableSql = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'OBJTBL' COLLATE NOCASE";
 
-// DAO's number for a missing table, which a VB developer knows.
-constexpr int tableNotFound = 3078;
-// VB's number for an object that is no longer set.
-constexpr int objectNotSet = 91;
-
 int bindText(sqlite3_stmt* statement, int parameter, const QString& text) {
     // An empty text must stay text: SQLite binds a null pointer as NULL.
     const void* data = text.isEmpty() ? static_cast<const void*>(u"") : static_cast<const void*>(text.utf16());
@@ -81,7 +76,7 @@ ObjectTable::ObjectTable(const QString& path, std::chrono::milliseconds busyTime
     const int code = sqlite3_step(check.get());
     if (code == SQLITE_DONE)
         throw Failure(
-            tableNotFound,
+            Failure::TableNotFound,
             QStringLiteral("データベース '%1' にテーブル OBJTBL がありません。objtbl.sql から作ったデータベースに"
                            "置き換えてください。")
                 .arg(path));
@@ -100,7 +95,7 @@ ObjectTable::~ObjectTable() {
 
 SqliteConnection& ObjectTable::connection() const {
     if (!m_connection)
-        throw Failure(objectNotSet, QStringLiteral("データベース '%1' は閉じられています。").arg(m_path));
+        throw Failure(Failure::ObjectNotSet, QStringLiteral("データベース '%1' は閉じられています。").arg(m_path));
     return *m_connection;
 }
 

@@ -10,17 +10,11 @@
 
 namespace {
 
-// DAO's numbers, which a VB developer knows: no current record, no such item in the collection.
-constexpr int noCurrentRecord = 3021;
-constexpr int itemNotFound = 3265;
-// VB's number for a Null where a value is needed.
-constexpr int invalidUseOfNull = 94;
-
 constexpr double lowestInteger = std::numeric_limits<int32_t>::min();
 constexpr double highestInteger = std::numeric_limits<int32_t>::max();
 
 Failure nullFailure(const char* column, const QString& path) {
-    return Failure(invalidUseOfNull,
+    return Failure(Failure::InvalidUseOfNull,
                    QStringLiteral("Null の使い方が不正です: 列 %1 に値がありません (データベース '%2')。")
                        .arg(QString::fromUtf8(column), path));
 }
@@ -71,22 +65,23 @@ void ResultSet::step() {
 
 void ResultSet::moveNext() {
     if (m_atEnd)
-        throw Failure(noCurrentRecord,
+        throw Failure(Failure::NoCurrentRecord,
                       QStringLiteral("カレント レコードがありません (データベース '%1' の結果)。").arg(m_path));
     step();
 }
 
 int ResultSet::columnIndex(const char* column) const {
     if (m_atEnd)
-        throw Failure(noCurrentRecord, QStringLiteral("カレント レコードがありません: 列 %1 (データベース '%2')。")
-                                           .arg(QString::fromUtf8(column), m_path));
+        throw Failure(Failure::NoCurrentRecord,
+                      QStringLiteral("カレント レコードがありません: 列 %1 (データベース '%2')。")
+                          .arg(QString::fromUtf8(column), m_path));
     const int count = sqlite3_column_count(m_statement.get());
     for (int index = 0; index < count; ++index) {
         if (sqlite3_stricmp(sqlite3_column_name(m_statement.get(), index), column) == 0)
             return index;
     }
     throw Failure(
-        itemNotFound,
+        Failure::ItemNotFound,
         QStringLiteral("結果に列 %1 がありません (データベース '%2')。").arg(QString::fromUtf8(column), m_path));
 }
 

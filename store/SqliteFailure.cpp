@@ -34,7 +34,8 @@ Failure sqliteFailure(sqlite3* db, int code, const QString& path, const QString&
     switch (primary) {
     case SQLITE_CANTOPEN:
         if (QFileInfo(path).isDir())
-            return Failure(75, QStringLiteral("'%1' はフォルダーです。%2").arg(path, ReplaceAdvice));
+            return Failure(Failure::PathFileAccess,
+                           QStringLiteral("'%1' はフォルダーです。%2").arg(path, ReplaceAdvice));
         if (!QFileInfo::exists(path))
             return Failure(Failure::FileNotFound,
                            QStringLiteral("データベース ファイル '%1' が見つかりません。fenwold-cli init-db で作成して"

@@ -40,13 +40,14 @@ QString shown(const QString& path) {
 
 ItemReader::ItemReader(const QString& path) : m_path(path) {
     if (tooLong(path))
-        throw Failure(52,
+        throw Failure(Failure::BadFileName,
                       QStringLiteral("ファイル名が長すぎます (%1 文字): %2。短いパスの場所に移してから開いてください")
                           .arg(path.size())
                           .arg(shown(path)));
     const QFileInfo info(path);
     if (info.isDir())
-        throw Failure(75, QStringLiteral("パス名が無効です: %1 はフォルダーです。ファイルを選んでください").arg(path));
+        throw Failure(Failure::PathFileAccess,
+                      QStringLiteral("パス名が無効です: %1 はフォルダーです。ファイルを選んでください").arg(path));
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (!info.exists())

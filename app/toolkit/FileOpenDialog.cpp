@@ -34,6 +34,6 @@ void FileOpenDialog::ShowOpen(QWidget* parent) {
             chosen = dialog.selectedFiles().constFirst();
     }
     if (!chosen)
-        throw Failure(CancelError, QStringLiteral("キャンセルが選択されました"));
+        throw Failure(Failure::Cancelled, QStringLiteral("キャンセルが選択されました"));
     m_fileName = *chosen;
 }

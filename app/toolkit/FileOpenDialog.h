@@ -7,11 +7,8 @@ class QWidget;
 // CommonDialog1: the file-open dialog. Its filter is VB's "description|pattern" text.
 class FileOpenDialog {
 public:
-    // VB's "Cancel was selected" error number; ShowOpen throws it as a Failure.
-    static constexpr int CancelError = 32755;
-
     void setFilter(const QString& vbFilter) { m_filter = vbFilter; }
-    // Modal over parent; returns when closed. Throws Failure(CancelError) on Cancel.
+    // Modal over parent; returns when closed. Throws Failure::Cancelled on Cancel.
     void ShowOpen(QWidget* parent);
     // The full path of the chosen file.
     const QString& fileName() const { return m_fileName; }

@@ -14,10 +14,10 @@ Failure currentFailure() {
     } catch (const Failure& failure) {
         return failure;
     } catch (const std::bad_alloc&) {
-        return Failure(7, QStringLiteral("メモリが不足しています"));
+        return Failure(Failure::OutOfMemory, QStringLiteral("メモリが不足しています"));
     } catch (const std::exception& e) {
-        return Failure(51, QStringLiteral("内部エラー: %1").arg(QString::fromLocal8Bit(e.what())));
+        return Failure(Failure::InternalError, QStringLiteral("内部エラー: %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        return Failure(51, QStringLiteral("内部エラー"));
+        return Failure(Failure::InternalError, QStringLiteral("内部エラー"));
     }
 }
