@@ -181,7 +181,10 @@ QString ItemReader::ReadItem() {
             break;
     }
 
-    QString item;
+    // One buffer serves every item: once the caller has dropped the last one, nothing shares it and
+    // it is filled again without an allocation.
+    QString& item = m_item;
+    item.resize(0);
     const bool quotedItem = ensureChar() && charAt(m_pos) == u'"';
     if (quotedItem)
         ++m_pos;
@@ -197,11 +200,7 @@ QString ItemReader::ReadItem() {
                 break;
             ++stop;
         }
-        // Most items lie whole in the buffer: made once, at their size.
-        if (item.isEmpty())
-            item = QString(reinterpret_cast<const QChar*>(data + m_pos), stop - m_pos);
-        else
-            item.append(QStringView(data + m_pos, stop - m_pos));
+        item.append(QStringView(data + m_pos, stop - m_pos));
         m_pos = stop;
         if (stop == size)
             continue;

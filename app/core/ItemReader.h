@@ -52,6 +52,7 @@ private:
     bool m_started = false;
     bool m_deviceDone = false;
     QString m_text;
+    QString m_item;
     qsizetype m_pos = 0;
     int64_t m_line = 1;
     int64_t m_itemLine = 0;
