@@ -29,7 +29,11 @@ bool isBeginItem(QStringView item) {
 }
 
 bool isEndItem(QStringView item) {
-    return trimmedBlanks(item) == u"End";
+    // Tabs count as blanks here as they do before an item.
+    QStringView rest = item;
+    while (!rest.isEmpty() && (rest.back() == u' ' || rest.back() == u'\t'))
+        rest.chop(1);
+    return rest == u"End";
 }
 
 bool isBeginPropertyItem(QStringView item) {
@@ -57,8 +61,9 @@ QString CaptionRule(QStringView item) {
     if (value.size() < 2)
         invalidArgument(QStringLiteral("キャプションが短すぎます"));
     const qsizetype open = value.indexOf(u'"');
+    // Without quotes, which VB never writes, the plain rule: the first and the last character go.
     if (open < 0)
-        invalidArgument(QStringLiteral("キャプションが二重引用符で囲まれていません"));
+        return value.mid(1, value.size() - 2);
     QString caption;
     for (qsizetype i = open + 1; i < value.size(); ++i) {
         if (value[i] == u'"') {

@@ -265,6 +265,12 @@ void TestFormImport::mendedForms_data() {
                          "   ToolTipText = \"Left to right\"", "   Top = 130", "   Width = 1000", "End"})
         << Rows{standardFormRow(), onForm("lblTop", "VB.Label", "Top", 255, 120, 130, 1000)};
 
+    QTest::newRow("an End with blanks and tabs after it still ends its object")
+        << standardForm(
+               {"Begin VB.Label Label1", "   Height = 1", "End \t ", "Begin VB.Label Label2", "   Height = 2", "End\t"})
+        << Rows{standardFormRow(), onForm("Label1", "VB.Label", NoneMark, 1, 0, 0, 0),
+                onForm("Label2", "VB.Label", NoneMark, 2, 0, 0, 0)};
+
     QTest::newRow("captions that hold Begin or End open and close nothing")
         << standardForm({"Begin VB.Label Label1", "   Caption = \"Begin here\"", "   Height = 1", "End",
                          "Begin VB.Label Label2", "   Caption = \"End\"", "   Height = 2", "End"})
