@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -97,10 +98,12 @@ VbTextBox::VbTextBox(QWidget* container, const QString& name, float left, float 
     placeControl(this, left, top, width, height);
 }
 
+// The raw text: toPlainText() would turn the user's non-breaking spaces into plain ones.
 QString VbTextBox::text() const {
-    QString plain = toPlainText();
-    plain.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return plain;
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    raw.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    return raw;
 }
 
 void VbTextBox::setText(const QString& text) {

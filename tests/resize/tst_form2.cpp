@@ -85,6 +85,9 @@ private slots:
             << lines({LstObjComment, LstObjWidth, "' typed", LstObjHeight});
         QTest::newRow("text the user added at the end of a line is kept")
             << QStringList{"1", " ' note", "2"} << lines({LstObjComment, LstObjWidth + " ' note", LstObjHeight});
+        QTest::newRow("a non-breaking space the user typed stays one")
+            << QStringList{"1", QStringLiteral(" '\u00A0note"), "2"}
+            << lines({LstObjComment, LstObjWidth + QStringLiteral(" '\u00A0note"), LstObjHeight});
     }
 
     void clicks() {
