@@ -43,10 +43,6 @@ Failure overflow(const RuleDefinition& rule, const QString& what) {
 
 } // namespace
 
-QString ruleName(ResizeRule rule) {
-    return QString::fromUtf16(definition(rule).name);
-}
-
 QString ruleDescription(ResizeRule rule) {
     return QString::fromUtf16(definition(rule).description);
 }

@@ -14,8 +14,6 @@ enum class ResizeRule { KeepWidthGap, KeepHeightGap, KeepRightGap, KeepBottomGap
 inline constexpr std::array<ResizeRule, 4> AllResizeRules{ResizeRule::KeepWidthGap, ResizeRule::KeepHeightGap,
                                                           ResizeRule::KeepRightGap, ResizeRule::KeepBottomGap};
 
-// The rule's name, "KeepWidthGap" ..., as failures name it.
-QString ruleName(ResizeRule rule);
 // What the rule keeps, the caption of its frame in the dialog.
 QString ruleDescription(ResizeRule rule);
 

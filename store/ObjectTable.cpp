@@ -99,31 +99,21 @@ SqliteConnection& ObjectTable::connection() const {
     return *m_connection;
 }
 
-void ObjectTable::runTransactionStatement(const char* sql, const QString& action) {
-    SqliteConnection& db = connection();
-    try {
-        db.run(sql, action);
-    } catch (const Failure&) {
-        m_inTransaction = db.inTransaction();
-        throw;
-    }
-    m_inTransaction = db.inTransaction();
+bool ObjectTable::inTransaction() const {
+    return m_connection && m_connection->inTransaction();
 }
 
 void ObjectTable::begin() {
-    runTransactionStatement("BEGIN IMMEDIATE", QStringLiteral("トランザクションの開始"));
+    connection().run("BEGIN IMMEDIATE", QStringLiteral("トランザクションの開始"));
 }
 
 void ObjectTable::commit() {
-    runTransactionStatement("COMMIT", QStringLiteral("コミット"));
+    connection().run("COMMIT", QStringLiteral("コミット"));
 }
 
 void ObjectTable::rollback() {
-    if (!connection().inTransaction()) {
-        m_inTransaction = false;
-        return;
-    }
-    runTransactionStatement("ROLLBACK", QStringLiteral("ロールバック"));
+    if (connection().inTransaction())
+        connection().run("ROLLBACK", QStringLiteral("ロールバック"));
 }
 
 void ObjectTable::close() {
@@ -133,7 +123,6 @@ void ObjectTable::close() {
         sqlite3_exec(m_connection->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     m_statements.reset();
     m_connection.reset();
-    m_inTransaction = false;
 }
 
 void ObjectTable::ClearObjects() {

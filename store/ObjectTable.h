@@ -71,7 +71,8 @@ public:
     void commit();
     // Does nothing when no transaction is open (also when SQLite ended it itself after an error).
     void rollback();
-    bool inTransaction() const { return m_inTransaction; }
+    // SQLite's own state: it may end a transaction itself after an error.
+    bool inTransaction() const;
     // Rolls back an open transaction and closes the database; never throws. The destructor does it when this
     // was not called. Any operation after it throws Failure 91.
     void close();
@@ -92,13 +93,11 @@ public:
 private:
     struct Statements;
     SqliteConnection& connection() const;
-    void runTransactionStatement(const char* sql, const QString& action);
     std::shared_ptr<sqlite3_stmt> reuse(std::shared_ptr<sqlite3_stmt>& cached, const char* sql, const QString& action);
 
     QString m_path;
     std::unique_ptr<SqliteConnection> m_connection;
     std::unique_ptr<Statements> m_statements;
-    bool m_inTransaction = false;
 };
 
 // Begins a transaction on the table and rolls it back in its destructor unless committed.
