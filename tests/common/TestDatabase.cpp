@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 
+#include "RawDatabase.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -8,23 +10,6 @@
 #include <stdexcept>
 
 namespace {
-
-struct Db {
-    sqlite3* handle = nullptr;
-    explicit Db(const QString& path, int flags = SQLITE_OPEN_READWRITE) {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(handle));
-    }
-    ~Db() { sqlite3_close(handle); }
-    void exec(const QByteArray& sql) const {
-        char* error = nullptr;
-        if (sqlite3_exec(handle, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-            const std::string message = error ? error : "?";
-            sqlite3_free(error);
-            throw std::runtime_error(message);
-        }
-    }
-};
 
 QString columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char16_t*>(sqlite3_column_text16(statement, column));
@@ -37,18 +22,17 @@ TestDatabase::TestDatabase() : m_path(m_dir.filePath(QStringLiteral("db.mdb"))) 
     QFile schema(QStringLiteral(FENWOLD_SCHEMA_FILE));
     if (!schema.open(QIODevice::ReadOnly))
         throw std::runtime_error("schema file missing");
-    Db db(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    db.exec(schema.readAll());
+    RawDatabase(m_path, true).exec(schema.readAll().constData());
 }
 
 void TestDatabase::exec(const QString& sql) {
-    Db(m_path).exec(sql.toUtf8());
+    RawDatabase(m_path).exec(sql.toUtf8().constData());
 }
 
 std::vector<ObjectRow> TestDatabase::rows() const {
-    Db db(m_path);
+    const RawDatabase db(m_path);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db.handle,
+    sqlite3_prepare_v2(db.handle(),
                        "SELECT OBJNAME, OBJINDEX, OBJLEVEL, OBJTYPE, OWNEROBJ, OWNERINDEX, OBJCAPTION, OBJHEIGHT, "
                        "OBJLEFT, OBJTOP, OBJWIDTH FROM OBJTBL ORDER BY rowid",
                        -1, &statement, nullptr);
@@ -65,10 +49,10 @@ std::vector<ObjectRow> TestDatabase::rows() const {
 }
 
 void TestDatabase::setRows(const std::vector<ObjectRow>& rows) {
-    Db db(m_path);
+    RawDatabase db(m_path);
     db.exec("DELETE FROM OBJTBL");
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db.handle, "INSERT INTO OBJTBL VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)", -1,
+    sqlite3_prepare_v2(db.handle(), "INSERT INTO OBJTBL VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)", -1,
                        &statement, nullptr);
     for (const ObjectRow& row : rows) {
         const QString texts[] = {row.OBJNAME, row.OBJINDEX, row.OBJTYPE, row.OWNEROBJ, row.OWNERINDEX, row.OBJCAPTION};
