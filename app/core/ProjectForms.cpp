@@ -22,15 +22,9 @@ public:
     explicit Folder(QString path) : m_path(std::move(path)) {}
 
     qsizetype match(QStringView name) {
-        // Most entries go through the same subfolder, written the same way each time.
-        if (m_last >= 0 && name == m_names->name(m_last))
-            return m_last;
         if (!m_names)
             m_names = std::make_unique<FolderNames>(m_path);
-        const qsizetype entry = m_names->match(name);
-        if (entry >= 0)
-            m_last = entry;
-        return entry;
+        return m_names->match(name);
     }
     QStringView name(qsizetype entry) const { return m_names->name(entry); }
 
@@ -45,7 +39,6 @@ public:
 private:
     QString m_path;
     std::unique_ptr<FolderNames> m_names;
-    qsizetype m_last = -1;
     std::unordered_map<qsizetype, std::unique_ptr<Folder>> m_byEntry;
     std::unordered_map<QString, std::unique_ptr<Folder>> m_bySteps;
 };
@@ -55,15 +48,70 @@ FormPathResolver::FormPathResolver() = default;
 FormPathResolver::~FormPathResolver() = default;
 
 FormPathResolver::Folder& FormPathResolver::top(const QString& projectDirectory) {
-    // One resolver nearly always serves one project.
-    if (!m_top || m_topPath != projectDirectory) {
-        std::unique_ptr<Folder>& folder = m_tops[projectDirectory];
-        if (!folder)
-            folder = std::make_unique<Folder>(projectDirectory);
-        m_top = folder.get();
-        m_topPath = projectDirectory;
+    std::unique_ptr<Folder>& folder = m_tops[projectDirectory];
+    if (!folder)
+        folder = std::make_unique<Folder>(projectDirectory);
+    return *folder;
+}
+
+namespace {
+
+bool isStep(QStringView part) {
+    return part.isEmpty() || part == u"." || part == u"..";
+}
+
+// The parts of a relative path before its last separator, that separator included.
+QStringView folderPartOf(QStringView relativePath) {
+    const auto lastSeparator =
+        std::find_if(relativePath.rbegin(), relativePath.rend(), [](QChar c) { return c == u'\\' || c == u'/'; });
+    return relativePath.first(relativePath.rend() - lastSeparator);
+}
+
+} // namespace
+
+// The folder that a path's parts before its last separator lead to. Most entries of a project lie
+// in the folder of the entry before, so the parts are walked once per folder as written.
+const FormPathResolver::Reached& FormPathResolver::reach(const QString& projectDirectory, QStringView folderPart) {
+    if (m_reachedFor != projectDirectory) {
+        // One resolver nearly always serves one project.
+        m_reached.clear();
+        m_lastReached = nullptr;
+        m_reachedFor = projectDirectory;
     }
-    return *m_top;
+    if (m_lastReached && m_lastReachedPart == folderPart)
+        return *m_lastReached;
+    const auto [at, inserted] = m_reached.try_emplace(folderPart.toString());
+    Reached& reached = at->second;
+    if (inserted) {
+        reached.found.reserve(projectDirectory.size() + folderPart.size() + 16);
+        reached.found += projectDirectory;
+        Folder* folder = &top(projectDirectory);
+        for (qsizetype partStart = 0; partStart < folderPart.size();) {
+            const auto separator = std::find_if(folderPart.begin() + partStart, folderPart.end(),
+                                                [](QChar c) { return c == u'\\' || c == u'/'; });
+            const qsizetype partEnd = separator - folderPart.begin();
+            const QStringView part = folderPart.sliced(partStart, partEnd - partStart);
+            qsizetype entry = -1;
+            if (isStep(part)) {
+                reached.found += part;
+            } else {
+                entry = folder->match(part);
+                if (entry < 0) {
+                    reached.found.clear();
+                    folder = nullptr;
+                    break;
+                }
+                reached.found += folder->name(entry);
+            }
+            reached.found += QLatin1Char('/');
+            folder = &folder->below(entry, part, reached.found);
+            partStart = partEnd + 1;
+        }
+        reached.folder = folder;
+    }
+    m_lastReached = &reached;
+    m_lastReachedPart = at->first;
+    return reached;
 }
 
 FormPathResolver::Resolution FormPathResolver::resolve(const QString& projectDirectory, QStringView relativePath) {
@@ -77,32 +125,22 @@ FormPathResolver::Resolution FormPathResolver::resolve(const QString& projectDir
     if (!projectDirectory.endsWith(QLatin1Char('/')))
         return {asWritten(), false};
 
+    const QStringView folderPart = folderPartOf(relativePath);
+    const QStringView leaf = relativePath.sliced(folderPart.size());
+    const Reached& reached = reach(projectDirectory, folderPart);
+    if (!reached.folder)
+        return {asWritten(), false};
+    if (isStep(leaf))
+        return {reached.found + leaf.toString(), false};
+    const qsizetype entry = reached.folder->match(leaf);
+    if (entry < 0)
+        return {asWritten(), false};
+    const QStringView name = reached.folder->name(entry);
     QString found;
-    found.reserve(projectDirectory.size() + relativePath.size() + 16);
-    found += projectDirectory;
-    Folder* folder = &top(projectDirectory);
-    qsizetype partStart = 0;
-    while (true) {
-        const auto separator = std::find_if(relativePath.begin() + partStart, relativePath.end(),
-                                            [](QChar c) { return c == u'\\' || c == u'/'; });
-        const qsizetype partEnd = separator - relativePath.begin();
-        const QStringView part = relativePath.sliced(partStart, partEnd - partStart);
-        const bool step = part.isEmpty() || part == u"." || part == u"..";
-        qsizetype entry = -1;
-        if (step) {
-            found += part;
-        } else {
-            entry = folder->match(part);
-            if (entry < 0)
-                return {asWritten(), false};
-            found += folder->name(entry);
-        }
-        if (partEnd == relativePath.size())
-            return {found, !step};
-        found += QLatin1Char('/');
-        folder = &folder->below(entry, part, found);
-        partStart = partEnd + 1;
-    }
+    found.reserve(reached.found.size() + name.size());
+    found += reached.found;
+    found += name;
+    return {std::move(found), true};
 }
 
 void SortFormPaths(QStringList& paths) {

@@ -36,11 +36,21 @@ public:
 
 private:
     class Folder;
+    // A folder as reached through the parts written before a path's last separator: its path as
+    // found, ending in "/", or no folder when a part matches nothing.
+    struct Reached {
+        Folder* folder = nullptr;
+        QString found;
+    };
     Folder& top(const QString& projectDirectory);
+    const Reached& reach(const QString& projectDirectory, QStringView folderPart);
 
     std::unordered_map<QString, std::unique_ptr<Folder>> m_tops;
-    Folder* m_top = nullptr;
-    QString m_topPath;
+    // The folders reached from m_reachedFor, by the parts as written.
+    QString m_reachedFor;
+    std::unordered_map<QString, Reached> m_reached;
+    const Reached* m_lastReached = nullptr;
+    QStringView m_lastReachedPart;
 };
 
 // Ordinal, case-sensitive ascending order by UTF-16 code units (sortByCodeUnits).
