@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr qint64 ChunkBytes = 64 * 1024;
+// Small enough that the buffers of a reader stay in the heap the allocator keeps: larger ones were
+// handed back to the system and faulted in again by every file read.
+constexpr qint64 ChunkBytes = 16 * 1024;
 
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t';
@@ -176,8 +178,10 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
     }
     // Only the decoder's own output can hold its mark for an undecodable byte.
     const bool markUndecodable = !bytes.contains('\x1A');
+    // A direct byte is one character; the room the decoder asks for is made per sequence, as its own
+    // estimate for a whole chunk is several times the text and would make every read allocate anew.
     const qsizetype start = m_text.size();
-    m_text.resize(start + m_decoder.requiredSpace(bytes.size()));
+    m_text.resize(start + bytes.size());
     QChar* out = m_text.data() + start;
     const auto* p = reinterpret_cast<const uchar*>(bytes.data());
     const auto* const end = p + bytes.size();
@@ -194,8 +198,12 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
             inSequence = !m_direct[*p];
             ++p;
         }
-        QChar* const decoded = out;
-        out = m_decoder.appendToBuffer(out, QByteArrayView(sequence, p));
+        const qsizetype written = out - m_text.constData();
+        const qsizetype room = written + m_decoder.requiredSpace(p - sequence) + (end - p);
+        if (room > m_text.size())
+            m_text.resize(room);
+        QChar* const decoded = m_text.data() + written;
+        out = m_decoder.appendToBuffer(decoded, QByteArrayView(sequence, p));
         if (markUndecodable)
             std::replace(decoded, out, QChar(0x1A), QChar(QChar::ReplacementCharacter));
     }
