@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    RatioReporter reporter(!smoke);
+    RatioReporter reporter(!smoke, registeredPairs());
     const size_t runs = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     releaseWindows();

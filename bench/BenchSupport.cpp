@@ -73,15 +73,31 @@ void runGuarded(benchmark::State& state, void (*body)(benchmark::State&)) {
     }
 }
 
+namespace {
+
+std::vector<std::string>& pairOrder() {
+    static std::vector<std::string> order;
+    return order;
+}
+
+} // namespace
+
+const std::vector<std::string>& registeredPairs() {
+    return pairOrder();
+}
+
 void registerPair(const BenchOptions& options, const std::string& name, void (*ours)(benchmark::State&),
-                  void (*baseline)(benchmark::State&), const std::vector<int64_t>& args, int64_t iterations) {
-    // Each size's two sides one after the other, so that a change in the machine's load between cases
-    // moves both figures of a ratio alike.
+                  void (*baseline)(benchmark::State&), const std::vector<int64_t>& args, int64_t iterations,
+                  int repetitions) {
     // A case without arguments runs once a side.
     const std::vector<std::optional<int64_t>> runs =
         args.empty() ? std::vector<std::optional<int64_t>>{std::nullopt}
                      : std::vector<std::optional<int64_t>>(args.begin(), args.end());
     for (const std::optional<int64_t>& arg : runs) {
+        std::string oursName = name + "/ours";
+        if (arg)
+            oursName.append("/").append(std::to_string(*arg));
+        pairOrder().push_back(std::move(oursName));
         for (auto [side, body] : {std::pair{"/ours", ours}, std::pair{"/baseline", baseline}}) {
             auto* bench = benchmark::RegisterBenchmark((name + side).c_str(),
                                                        [body](benchmark::State& state) { runGuarded(state, body); });
@@ -92,6 +108,8 @@ void registerPair(const BenchOptions& options, const std::string& name, void (*o
                 bench->Iterations(1);
             else if (iterations > 0)
                 bench->Iterations(iterations)->Repetitions(1);
+            else if (repetitions > 0)
+                bench->Repetitions(repetitions);
         }
     }
 }

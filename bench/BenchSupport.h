@@ -48,9 +48,14 @@ void runGuarded(benchmark::State& state, void (*body)(benchmark::State&));
 
 // Registers ours and the baseline as "<name>/ours" and "<name>/baseline", each with the given
 // arguments, timed in wall-clock time. Each runs `iterations` times, without repetitions, when that
-// is not 0, and exactly once in a smoke run.
+// is not 0, else `repetitions` times when that is not 0 (instead of the command line's count), and
+// exactly once in a smoke run.
 void registerPair(const BenchOptions& options, const std::string& name, void (*ours)(benchmark::State&),
-                  void (*baseline)(benchmark::State&), const std::vector<int64_t>& args, int64_t iterations = 0);
+                  void (*baseline)(benchmark::State&), const std::vector<int64_t>& args, int64_t iterations = 0,
+                  int repetitions = 0);
+
+// "<name>/ours/<arg>" (or "<name>/ours") of every pair, in the order they were registered.
+const std::vector<std::string>& registeredPairs();
 
 void registerItemReading(const BenchOptions& options);
 void registerImport(const BenchOptions& options);

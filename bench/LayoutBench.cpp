@@ -151,9 +151,11 @@ void pictureBaseline(benchmark::State& state) {
 
 void registerLayout(const BenchOptions& options) {
     const std::vector<int64_t> sizes(options.layoutSizes.begin(), options.layoutSizes.end());
-    registerPair(options, "LayoutRead", readOurs, readBaseline, sizes);
-    registerPair(options, "LayoutPlan", planOurs, planBaseline, sizes);
-    registerPair(options, "LayoutProcedure", procedureOurs, procedureBaseline, sizes);
-    registerPair(options, "LayoutPreview", previewOurs, previewBaseline, sizes);
-    registerPair(options, "LayoutPicture", pictureOurs, pictureBaseline, sizes);
+    // Growth figures with no goal, and a picture of 100,000 objects takes seconds: three repetitions.
+    constexpr int repetitions = 3;
+    registerPair(options, "LayoutRead", readOurs, readBaseline, sizes, 0, repetitions);
+    registerPair(options, "LayoutPlan", planOurs, planBaseline, sizes, 0, repetitions);
+    registerPair(options, "LayoutProcedure", procedureOurs, procedureBaseline, sizes, 0, repetitions);
+    registerPair(options, "LayoutPreview", previewOurs, previewBaseline, sizes, 0, repetitions);
+    registerPair(options, "LayoutPicture", pictureOurs, pictureBaseline, sizes, 0, repetitions);
 }

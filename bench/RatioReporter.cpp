@@ -50,8 +50,6 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
             figure.error = run.error_message.empty() ? "failed" : run.error_message;
             m_failed = true;
         }
-        if (m_figures.find(name) == m_figures.end())
-            m_order.push_back(name);
         m_figures[name] = figure;
     }
 }
@@ -59,9 +57,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
     std::printf("\n%-28s %14s %14s %8s  %s\n", "case", "ours", "baseline", "ratio", "goal, growth");
-    for (const std::string& name : m_order)
-        if (name.find("/ours") != std::string::npos)
-            printPair(name, m_figures.at(name));
+    for (const std::string& name : m_tableOrder)
+        if (const auto ours = m_figures.find(name); ours != m_figures.end())
+            printPair(name, ours->second);
     if (!m_judgeGoals)
         std::printf("\nSmoke run: one iteration on small inputs proves that each case runs; these are no figures.\n");
     if (m_failed)

@@ -13,8 +13,10 @@
 // nothing is asserted about timing.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    // A smoke run's single iterations on small inputs are judged against no goal.
-    explicit RatioReporter(bool judgeGoals) : m_judgeGoals(judgeGoals) {}
+    // A smoke run's single iterations on small inputs are judged against no goal. The table follows
+    // `order` (the "<case>/ours/<arg>" names), whatever order the repetitions ran in.
+    RatioReporter(bool judgeGoals, std::vector<std::string> order)
+        : m_tableOrder(std::move(order)), m_judgeGoals(judgeGoals) {}
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
@@ -32,7 +34,7 @@ private:
     std::string goalNote(const std::string& name, const Figure& ours, double ratio) const;
 
     std::map<std::string, Figure> m_figures;
-    std::vector<std::string> m_order;
+    std::vector<std::string> m_tableOrder;
     bool m_judgeGoals;
     bool m_failed = false;
 };

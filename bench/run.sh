@@ -13,11 +13,14 @@ if [[ ! -x "$binary" ]]; then
     exit 1
 fi
 
-# The full run compares medians of three repetitions; later arguments override these.
+# The full run compares medians of fifteen short repetitions, run in a random order among those of
+# every other case, so that a change in the machine's load moves both sides of a ratio alike; later
+# arguments override these.
 if [[ "${1:-}" == --smoke ]]; then
     defaults=(--benchmark_repetitions=1)
 else
-    defaults=(--benchmark_min_time=1 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
+    defaults=(--benchmark_enable_random_interleaving=true --benchmark_repetitions=15 --benchmark_min_time=0.1
+              --benchmark_report_aggregates_only=true)
 fi
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
