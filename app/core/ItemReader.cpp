@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -40,6 +42,17 @@ std::array<bool, 256> directAsciiBytes(const AnsiCodePage& codePage) {
         for (int b = 0; b < 128; ++b)
             direct[size_t(b)] = decoded[b].unicode() == b;
     return direct;
+}
+
+// Probing takes fresh converters, which costs more than reading a small file: once a code page.
+std::array<bool, 256> knownDirectAsciiBytes(const AnsiCodePage& codePage) {
+    static std::mutex mutex;
+    static std::map<QByteArray, std::array<bool, 256>> known;
+    const std::lock_guard lock(mutex);
+    auto found = known.find(codePage.name());
+    if (found == known.end())
+        found = known.emplace(codePage.name(), directAsciiBytes(codePage)).first;
+    return found->second;
 }
 
 } // namespace
@@ -148,7 +161,7 @@ bool ItemReader::fill() {
                 skip = 3;
             } else {
                 m_decoder = m_codePage.decoder();
-                m_direct = directAsciiBytes(m_codePage);
+                m_direct = knownDirectAsciiBytes(m_codePage);
             }
             m_anyDirect = std::ranges::any_of(m_direct, std::identity());
         }
