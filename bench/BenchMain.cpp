@@ -8,6 +8,8 @@
 #include <QApplication>
 
 #include <cstring>
+#include <regex>
+#include <string>
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], ReadItemsFlag) == 0)
@@ -45,7 +47,24 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
     RatioReporter reporter(!smoke, registeredPairs());
-    const size_t runs = benchmark::RunSpecifiedBenchmarks(&reporter);
+    size_t runs = 0;
+    if (smoke) {
+        runs = benchmark::RunSpecifiedBenchmarks(&reporter);
+    } else {
+        // One pair at a time, its two sides' repetitions interleaved: a change in the machine's load
+        // then moves both sides of a ratio alike, and neither side runs right after unrelated work.
+        const std::regex chosen(benchmark::GetBenchmarkFilter());
+        for (const std::string& ours : registeredPairs()) {
+            std::string baseline = ours;
+            baseline.replace(baseline.find("/ours"), 5, "/baseline");
+            if (!std::regex_search(ours, chosen) && !std::regex_search(baseline, chosen))
+                continue;
+            std::string pair = ours;
+            pair.replace(pair.find("/ours"), 5, "/(ours|baseline)");
+            runs += benchmark::RunSpecifiedBenchmarks(&reporter, "^" + pair + "/");
+        }
+    }
+    reporter.printTable();
     benchmark::Shutdown();
     releaseWindows();
     return runs == 0 || reporter.failed() ? 1 : 0;

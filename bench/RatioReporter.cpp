@@ -1,6 +1,7 @@
 #include "RatioReporter.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,12 @@ std::string caseName(const std::string& oursName) {
 
 } // namespace
 
+bool RatioReporter::ReportContext(const Context& context) {
+    if (std::exchange(m_contextShown, true))
+        return true;
+    return ConsoleReporter::ReportContext(context);
+}
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -54,8 +61,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     }
 }
 
-void RatioReporter::Finalize() {
-    ConsoleReporter::Finalize();
+void RatioReporter::printTable() const {
     std::printf("\n%-28s %14s %14s %8s  %s\n", "case", "ours", "baseline", "ratio", "goal, growth");
     for (const std::string& name : m_tableOrder)
         if (const auto ours = m_figures.find(name); ours != m_figures.end())

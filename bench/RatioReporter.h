@@ -18,8 +18,11 @@ public:
     RatioReporter(bool judgeGoals, std::vector<std::string> order)
         : m_tableOrder(std::move(order)), m_judgeGoals(judgeGoals) {}
 
+    // The machine once, though a full run reports one case at a time.
+    bool ReportContext(const Context& context) override;
     void ReportRuns(const std::vector<Run>& runs) override;
-    void Finalize() override;
+    // The closing table of every pair reported so far.
+    void printTable() const;
 
     // True when any case reported an error.
     bool failed() const { return m_failed; }
@@ -37,4 +40,5 @@ private:
     std::vector<std::string> m_tableOrder;
     bool m_judgeGoals;
     bool m_failed = false;
+    bool m_contextShown = false;
 };

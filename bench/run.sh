@@ -13,9 +13,8 @@ if [[ ! -x "$binary" ]]; then
     exit 1
 fi
 
-# The full run compares medians of fifteen short repetitions, run in a random order among those of
-# every other case, so that a change in the machine's load moves both sides of a ratio alike; later
-# arguments override these.
+# The full run compares medians of fifteen short repetitions of each side, the two sides of a case
+# interleaved at random (the program runs one case at a time); later arguments override these.
 if [[ "${1:-}" == --smoke ]]; then
     defaults=(--benchmark_repetitions=1)
 else
