@@ -9,7 +9,12 @@
 
 namespace {
 
-void StoreRows(ReadAhead& rows, const QString& fileName, ObjectTable& table) {
+// Reads on a thread of its own while prepare(), on this thread, readies the table, then inserts the
+// rows in file order.
+template <typename Prepare> void readAndStore(ItemReader& reader, ObjectTable& table, Prepare&& prepare) {
+    const QString fileName = reader.fileName();
+    ReadAhead rows(reader);
+    prepare();
     ReadBatch batch;
     while (rows.next(batch)) {
         for (const ReadRow& read : batch.rows) {
@@ -28,9 +33,7 @@ void StoreRows(ReadAhead& rows, const QString& fileName, ObjectTable& table) {
 } // namespace
 
 void StoreFormObjects(ItemReader& reader, ObjectTable& table) {
-    const QString fileName = reader.fileName();
-    ReadAhead rows(reader);
-    StoreRows(rows, fileName, table);
+    readAndStore(reader, table, [] {});
 }
 
 void ListObjectLabels(ObjectTable& table, const AddLabel& addLabel) {
@@ -46,13 +49,8 @@ void ImportFormFile(const QString& formPath, const QString& databasePath, const 
     ObjectTable table(databasePath);
     // Destroyed before any caller's handler runs, so a failure from here on rolls back first.
     Transaction transaction(table);
-    {
-        const QString fileName = reader.fileName();
-        // Reads while the old rows are deleted and the new ones inserted.
-        ReadAhead rows(reader);
-        table.ClearObjects();
-        StoreRows(rows, fileName, table);
-    }
+    // The form is read while the old rows are deleted.
+    readAndStore(reader, table, [&table] { table.ClearObjects(); });
     ListObjectLabels(table, addLabel);
     transaction.commit();
     table.close();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 // One row of OBJTBL, in column order. Positions and sizes are twips.
@@ -20,3 +21,8 @@ struct ObjectRow {
 
     friend bool operator==(const ObjectRow&, const ObjectRow&) = default;
 };
+
+// The row's six texts in column order: OBJNAME, OBJINDEX, OBJTYPE, OWNEROBJ, OWNERINDEX, OBJCAPTION.
+inline std::array<const QString*, 6> rowTexts(const ObjectRow& row) {
+    return {&row.OBJNAME, &row.OBJINDEX, &row.OBJTYPE, &row.OWNEROBJ, &row.OWNERINDEX, &row.OBJCAPTION};
+}

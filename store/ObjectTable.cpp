@@ -158,8 +158,7 @@ void ObjectTable::InsertObject(const ObjectRow& row) {
         InsertObject(*utf8, buffer);
         return;
     }
-    const std::array<const QString*, 6> texts{&row.OBJNAME,  &row.OBJINDEX,   &row.OBJTYPE,
-                                              &row.OWNEROBJ, &row.OWNERINDEX, &row.OBJCAPTION};
+    const std::array<const QString*, 6> texts = rowTexts(row);
     const int code =
         bindRow(statement, row, [&](int parameter, int text) { return bindText(statement, parameter, *texts[text]); });
     insertBound(code, [&row] { return row.OBJNAME; });

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 std::optional<Utf8Row> encodeRow(const ObjectRow& row, QByteArray& buffer, QStringEncoder& encoder) {
-    const std::array<const QString*, 6> texts{&row.OBJNAME,  &row.OBJINDEX,   &row.OBJTYPE,
-                                              &row.OWNEROBJ, &row.OWNERINDEX, &row.OBJCAPTION};
+    const std::array<const QString*, 6> texts = rowTexts(row);
     qsizetype space = 0;
     for (const QString* text : texts) {
         if (std::any_of(text->begin(), text->end(), [](QChar c) { return c.isSurrogate(); }))

@@ -95,9 +95,10 @@ qsizetype FolderNames::match(QStringView name) {
             const QString folded = this->name(qsizetype(i)).toString().toCaseFolded();
             m_folded.push_back({uint32_t(m_foldedText.size()), uint32_t(folded.size())});
             m_foldedText += folded;
-            Slot& slot = m_byFolded.find(folded, hashOf(folded), m_foldedText, m_folded);
+            const uint32_t hash = hashOf(folded);
+            Slot& slot = m_byFolded.find(folded, hash, m_foldedText, m_folded);
             if (slot.entryPlusOne == 0)
-                slot = {hashOf(folded), uint32_t(i + 1)};
+                slot = {hash, uint32_t(i + 1)};
             else if (this->name(qsizetype(i)).compare(this->name(qsizetype(slot.entryPlusOne) - 1)) < 0)
                 slot.entryPlusOne = uint32_t(i + 1);
         }

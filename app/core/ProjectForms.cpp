@@ -56,14 +56,17 @@ FormPathResolver::Folder& FormPathResolver::top(const QString& projectDirectory)
 
 namespace {
 
+bool isSeparator(QChar c) {
+    return c == u'\\' || c == u'/';
+}
+
 bool isStep(QStringView part) {
     return part.isEmpty() || part == u"." || part == u"..";
 }
 
 // The parts of a relative path before its last separator, that separator included.
 QStringView folderPartOf(QStringView relativePath) {
-    const auto lastSeparator =
-        std::find_if(relativePath.rbegin(), relativePath.rend(), [](QChar c) { return c == u'\\' || c == u'/'; });
+    const auto lastSeparator = std::find_if(relativePath.rbegin(), relativePath.rend(), isSeparator);
     return relativePath.first(relativePath.rend() - lastSeparator);
 }
 
@@ -87,8 +90,7 @@ const FormPathResolver::Reached& FormPathResolver::reach(const QString& projectD
         reached.found += projectDirectory;
         Folder* folder = &top(projectDirectory);
         for (qsizetype partStart = 0; partStart < folderPart.size();) {
-            const auto separator = std::find_if(folderPart.begin() + partStart, folderPart.end(),
-                                                [](QChar c) { return c == u'\\' || c == u'/'; });
+            const auto separator = std::find_if(folderPart.begin() + partStart, folderPart.end(), isSeparator);
             const qsizetype partEnd = separator - folderPart.begin();
             const QStringView part = folderPart.sliced(partStart, partEnd - partStart);
             qsizetype entry = -1;
