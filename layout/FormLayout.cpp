@@ -11,6 +11,9 @@
 #include "ObjectLabel.h"
 #include "ObjectRow.h"
 
+#include "Failure.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QSet>
@@ -40,10 +43,9 @@ bool keepsItsSize(const ScaleProperties& properties) {
 }
 
 // What the second pass found for the object; the rows of the import never outnumber its Begin items.
-void addProperties(LayoutObject& object, const ScaleProperties& properties) {
+void addProperties(LayoutObject& object, const ScaleProperties& properties, bool isForm) {
     object.align = properties.align.value_or(0);
     object.multiLine = properties.multiLine.value_or(0) != 0;
-    const bool isForm = object.owner < 0;
     object.invisibleAtRunTime = !isForm && !properties.storesSize;
     if (isForm)
         object.fixedSize = keepsItsSize(properties);
@@ -135,7 +137,7 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, Ope
     {
         ItemReader reader = openReader();
         // The owner of a row at level L is the last row stored at level L - 1, as the import's owner stack.
-        std::vector<int64_t> lastAtLevel;
+        std::vector<size_t> lastAtLevel;
         // A form of many objects is made of control arrays (VB allows 255 names): each text is kept once.
         QSet<QString> texts;
         ReadFormObjects(reader, [&](const ObjectRow& row) {
@@ -148,15 +150,20 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, Ope
                           row.OBJTOP,
                           row.OBJWIDTH};
             const size_t level = size_t(std::max(row.OBJLEVEL, 0));
-            if (level > 0 && level <= lastAtLevel.size())
+            // The import stores the form first and every other row inside an owner stored before it.
+            if ((level == 0) != layout.objects.empty() || level > lastAtLevel.size())
+                throw Failure(Failure::InternalError,
+                              QCoreApplication::translate("fenwold-layout", "%1 の所有者が見つかりません")
+                                  .arg(ObjectLabel(row.OBJNAME, row.OBJINDEX)));
+            if (level > 0)
                 object.owner = lastAtLevel[level - 1];
             lastAtLevel.resize(level + 1);
-            lastAtLevel[level] = int64_t(layout.objects.size());
+            lastAtLevel[level] = layout.objects.size();
             layout.objects.push_back(std::move(object));
         });
     }
     for (size_t i = 0; i < layout.objects.size() && i < scales.size(); ++i)
-        addProperties(layout.objects[i], scales[i]);
+        addProperties(layout.objects[i], scales[i], i == 0);
     // Not kept while the labels are compared.
     std::vector<ScaleProperties>().swap(scales);
     markNameable(layout);

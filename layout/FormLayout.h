@@ -33,8 +33,9 @@ struct LayoutRow {
 // One object of a form with what its rules need beyond the stored row.
 struct LayoutObject {
     LayoutRow row;
-    // The position of the owner in FormLayout::objects; -1 for the form itself.
-    int64_t owner = -1;
+    // The position of the owner in FormLayout::objects; 0 for the controls on the form, and for the form itself,
+    // which has none. Every row but the form's has an owner: readFormLayout makes no other.
+    size_t owner = 0;
     // The design ScaleWidth and ScaleHeight in twips (hasScale only): the client area for a form,
     // the inside of the border for a picture box.
     int64_t innerWidth = 0;

@@ -41,6 +41,10 @@ bool hasRunTimeProperty(const LayoutObject& object, SizeProperty property);
 // Whether the object has a Width or a Height at run time, so that the preview lists it.
 bool hasRunTimeSize(const LayoutObject& object);
 
+// VB sizes the control along that axis as the form's inside: a bar aligned to the top or bottom of the form
+// across, one aligned to the left or right down. The form itself is no bar.
+bool stretchesWithForm(const LayoutObject& object, bool horizontal);
+
 // The object lies on a hidden page of a tab control: its design Left is below -HiddenTabOffset / 2.
 bool onHiddenTabPage(const LayoutObject& object);
 // Its Left is written for both states of its page: inside a TabDlg.SSTab, or on a hidden page.

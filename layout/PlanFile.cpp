@@ -11,7 +11,7 @@ namespace {
 
 [[noreturn]] void refuse(qsizetype line, const QString& what) {
     throw PlanFileError{
-        QCoreApplication::translate("fenwold-cli", "プラン ファイルの %1 行目: %2").arg(line).arg(what)};
+        QCoreApplication::translate("fenwold-layout", "プラン ファイルの %1 行目: %2").arg(line).arg(what)};
 }
 
 } // namespace
@@ -19,7 +19,7 @@ namespace {
 QString planText(const FormLayout& layout, const Plan& plan) {
     QString text;
     if (layout.objects.front().fixedSize)
-        text += QCoreApplication::translate("fenwold-cli",
+        text += QCoreApplication::translate("fenwold-layout",
                                             "' %1 は大きさが変わりません (BorderStyle で枠を動かせず、最大化ボタンも"
                                             "ありません)。どのコントロールも固定にしました")
                     .arg(layout.objects.front().row.OBJNAME) +
@@ -54,18 +54,19 @@ Plan readPlanText(const QString& text, const FormLayout& layout) {
         const auto found = objects.constFind(words.first());
         if (found == objects.constEnd())
             refuse(n + 1,
-                   QCoreApplication::translate("fenwold-cli", "フォームにないラベルです: %1").arg(words.first()));
+                   QCoreApplication::translate("fenwold-layout", "フォームにないラベルです: %1").arg(words.first()));
         const size_t object = *found;
         if (named[object])
-            refuse(n + 1, QCoreApplication::translate("fenwold-cli", "%1 は既に前の行にあります").arg(words.first()));
+            refuse(n + 1,
+                   QCoreApplication::translate("fenwold-layout", "%1 は既に前の行にあります").arg(words.first()));
         named[object] = true;
         for (const QString& word : words.sliced(1)) {
             const std::optional<ResizeRule> rule = ruleNamed(word);
             if (!rule)
-                refuse(n + 1, QCoreApplication::translate("fenwold-cli", "不明な RULE です: %1").arg(word));
+                refuse(n + 1, QCoreApplication::translate("fenwold-layout", "不明な RULE です: %1").arg(word));
             const QString refusal = ruleRefusal(layout, object, *rule);
             if (!refusal.isEmpty())
-                refuse(n + 1, QCoreApplication::translate("fenwold-cli", "%1 は %2 に従えません: %3")
+                refuse(n + 1, QCoreApplication::translate("fenwold-layout", "%1 は %2 に従えません: %3")
                                   .arg(words.first(), word, refusal));
             plan.add(object, *rule);
         }

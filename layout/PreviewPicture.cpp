@@ -24,22 +24,9 @@ QString labelFont() {
     return family;
 }
 
-// Where VB puts a control aligned along an edge of the form once the client area grew by the given amount.
-QRectF alignedByVb(QRectF box, int32_t align, QSizeF growth) {
-    if (align == 1 || align == 2)
-        box.setWidth(box.width() + growth.width());
-    else
-        box.setHeight(box.height() + growth.height());
-    if (align == 2)
-        box.translate(0, growth.height());
-    if (align == 4)
-        box.translate(growth.width(), 0);
-    return box;
-}
-
-// The boxes of one panel in twips from the client area's top-left corner. The procedure leaves aligned
-// controls to VB, and so they are drawn where VB puts them.
-std::vector<QRectF> boxes(const FormLayout& layout, const std::vector<Placement>& placements, QSizeF growth) {
+// The boxes of one panel in twips from the client area's top-left corner; the run has put aligned controls
+// where VB puts them.
+std::vector<QRectF> boxes(const FormLayout& layout, const std::vector<Placement>& placements) {
     std::vector<QRectF> result(layout.objects.size());
     size_t next = 0;
     for (size_t i = 1; i < layout.objects.size(); ++i) {
@@ -51,8 +38,6 @@ std::vector<QRectF> boxes(const FormLayout& layout, const std::vector<Placement>
         }
         const Placement& p = placements[next++];
         result[i] = QRectF(origin + QPointF(double(p.left), double(p.top)), QSizeF(double(p.width), double(p.height)));
-        if (o.owner == 0 && o.align >= 1 && o.align <= 4)
-            result[i] = alignedByVb(result[i], o.align, growth);
     }
     return result;
 }
@@ -106,11 +91,10 @@ QImage previewPicture(const FormLayout& layout, const std::vector<Placement>& de
     QFont font(labelFont());
     font.setPixelSize(11);
     painter.setFont(font);
-    drawPanel(painter, layout, boxes(layout, design, QSizeF()), QPointF(Margin, Margin), designSize, scale,
+    drawPanel(painter, layout, boxes(layout, design), QPointF(Margin, Margin), designSize, scale,
               QStringLiteral("%1  %2 x %3").arg(form.row.OBJNAME).arg(form.row.OBJWIDTH).arg(form.row.OBJHEIGHT));
-    drawPanel(painter, layout, boxes(layout, resized, newSize - designSize),
-              QPointF(2 * Margin + designSize.width() * scale, Margin), newSize, scale,
-              QStringLiteral("%1  %2 x %3").arg(form.row.OBJNAME).arg(client.width).arg(client.height));
+    drawPanel(painter, layout, boxes(layout, resized), QPointF(2 * Margin + designSize.width() * scale, Margin),
+              newSize, scale, QStringLiteral("%1  %2 x %3").arg(form.row.OBJNAME).arg(client.width).arg(client.height));
     painter.end();
     return image;
 }

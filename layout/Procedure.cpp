@@ -1,6 +1,7 @@
 #include "Procedure.h"
 
 #include "CodePageText.h"
+#include "ProcedureHeader.h"
 
 #include "Failure.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -44,64 +46,133 @@ QString literal(int64_t twips, ScaleUnit unit, bool horizontal) {
            (unit == ScaleUnit::Pixels ? QStringLiteral(" / ") + pixelsPerTwip(horizontal) : QString());
 }
 
-QString assignment(const FormLayout& layout, size_t object, ResizeRule rule, int64_t extraTwips = 0) {
-    const LayoutObject& o = layout.objects[object];
-    const LayoutObject& owner = layout.objects[size_t(o.owner)];
-    const bool horizontal = isHorizontal(rule);
-    const QString reference =
-        codeName(layout, size_t(o.owner)) + u'.' +
-        (owner.hasScale ? (horizontal ? QStringLiteral("ScaleWidth") : QStringLiteral("ScaleHeight"))
-                        : (horizontal ? QStringLiteral("Width") : QStringLiteral("Height")));
-    int64_t value = 0;
-    switch (rule) {
-    case ResizeRule::KeepWidthGap:
-        value = o.row.OBJWIDTH;
-        break;
-    case ResizeRule::KeepHeightGap:
-        value = o.row.OBJHEIGHT;
-        break;
-    case ResizeRule::KeepRightGap:
-        value = shownLeft(o);
-        break;
-    case ResizeRule::KeepBottomGap:
-        value = o.row.OBJTOP;
-        break;
+// A name for a local variable that no object of the form uses, as VB compares names: without letter case.
+QString freeName(const FormLayout& layout, const QString& wanted) {
+    for (int n = 0;; ++n) {
+        const QString name = n == 0 ? wanted : wanted + QString::number(n);
+        const bool taken = std::any_of(layout.objects.begin() + 1, layout.objects.end(), [&](const LayoutObject& o) {
+            return o.row.OBJNAME.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!taken)
+            return name;
     }
-    const int64_t gap = ownerReferenceTwips(layout, object, rule) - value + extraTwips;
-    return codeName(layout, object) + u'.' + sizePropertyName(ruleProperty(rule)) + QStringLiteral(" = ") +
-           expression(reference, referenceUnit(layout, object), targetUnit(layout, object), gap, horizontal);
 }
 
-QString statement(const FormLayout& layout, size_t object, ResizeRule rule) {
-    if (rule != ResizeRule::KeepRightGap || !followsTabPages(layout, object))
-        return assignment(layout, object, rule);
-    // The tab control moves the controls of hidden pages; whichever page is shown, each stays on its own.
-    const QString left = codeName(layout, object) + QStringLiteral(".Left");
-    return QStringLiteral("If ") + left + QStringLiteral(" < ") +
-           literal(-HiddenTabOffset / 2, targetUnit(layout, object), true) + QStringLiteral(" Then ") +
-           assignment(layout, object, rule, HiddenTabOffset) + QStringLiteral(" Else ") +
-           assignment(layout, object, rule);
-}
+// Writes the statements of the controls: one per control, a Move where more than one of its Left, Top,
+// Width and Height change.
+class Statements {
+public:
+    Statements(const FormLayout& layout, const QString& formWidth, const QString& formHeight)
+        : m_layout(layout), m_formWidth(formWidth), m_formHeight(formHeight) {}
 
-// Comment lines that list names, each line at most about 100 characters.
-void listNames(QStringList& lines, const QString& title, const QStringList& names) {
-    QString line = QStringLiteral("' ") + title + u':';
-    qsizetype onLine = 0;
-    for (const QString& name : names) {
-        if (onLine > 0 && line.size() + name.size() > 100) {
-            lines.append(line + u',');
-            line = QStringLiteral("'   ");
-            onLine = 0;
+    // The control's statement; empty when the plan gives it no rule.
+    QString of(size_t object, const Plan& plan) {
+        std::array<QString, 4> shown, hidden;
+        bool any = false;
+        for (ResizeRule rule : AllResizeRules) {
+            if (!plan.has(object, rule))
+                continue;
+            any = true;
+            const size_t slot = size_t(ruleProperty(rule));
+            shown[slot] = value(object, rule, 0);
+            hidden[slot] = rule == ResizeRule::KeepRightGap && followsTabPages(m_layout, object)
+                               ? value(object, rule, HiddenTabOffset)
+                               : shown[slot];
         }
-        line += (onLine > 0 ? QStringLiteral(", ") : QStringLiteral(" ")) + name;
-        ++onLine;
+        if (!any)
+            return {};
+        if (shown == hidden)
+            return change(object, shown);
+        // The tab control moves the controls of hidden pages; whichever page is shown, each stays on its own.
+        return QStringLiteral("If ") + codeName(m_layout, object) + QStringLiteral(".Left < ") +
+               literal(-HiddenTabOffset / 2, targetUnit(m_layout, object), true) + QStringLiteral(" Then ") +
+               change(object, hidden) + QStringLiteral(" Else ") + change(object, shown);
     }
-    if (!names.isEmpty())
-        lines.append(line);
-}
 
-QString unitName(ScaleUnit unit) {
-    return unit == ScaleUnit::Pixels ? QStringLiteral("pixels") : QStringLiteral("twips");
+    bool usesWidth() const { return m_usedWidth; }
+    bool usesHeight() const { return m_usedHeight; }
+
+private:
+    // What the property becomes: the owner's reference less the design gap, in the units of the object.
+    QString value(size_t object, ResizeRule rule, int64_t extraTwips) {
+        const LayoutObject& o = m_layout.objects[object];
+        const size_t ownerIndex = o.owner;
+        const LayoutObject& owner = m_layout.objects[ownerIndex];
+        const bool horizontal = isHorizontal(rule);
+        int64_t designValue = 0;
+        switch (rule) {
+        case ResizeRule::KeepWidthGap:
+            designValue = o.row.OBJWIDTH;
+            break;
+        case ResizeRule::KeepHeightGap:
+            designValue = o.row.OBJHEIGHT;
+            break;
+        case ResizeRule::KeepRightGap:
+            designValue = shownLeft(o);
+            break;
+        case ResizeRule::KeepBottomGap:
+            designValue = o.row.OBJTOP;
+            break;
+        }
+        // A bar that VB stretches along the form has the form's size less a constant along that axis, so its
+        // children follow the form's own measure, which is held at the least size below it.
+        const bool byForm = ownerIndex == 0 || stretchesWithForm(owner, horizontal);
+        QString reference;
+        ScaleUnit from = referenceUnit(m_layout, object);
+        int64_t gap = ownerReferenceTwips(m_layout, object, rule) - designValue + extraTwips;
+        if (byForm) {
+            const LayoutObject& form = m_layout.objects.front();
+            reference = horizontal ? m_formWidth : m_formHeight;
+            (horizontal ? m_usedWidth : m_usedHeight) = true;
+            from = form.innerUnit;
+            gap = (horizontal ? form.innerWidth : form.innerHeight) - designValue + extraTwips;
+        } else {
+            reference = codeName(m_layout, ownerIndex) + u'.' +
+                        (owner.hasScale ? (horizontal ? QStringLiteral("ScaleWidth") : QStringLiteral("ScaleHeight"))
+                                        : (horizontal ? QStringLiteral("Width") : QStringLiteral("Height")));
+        }
+        return expression(reference, from, targetUnit(m_layout, object), gap, horizontal);
+    }
+
+    QString change(size_t object, const std::array<QString, 4>& values) const {
+        const QString name = codeName(m_layout, object);
+        static const std::array<QString, 4> properties{QStringLiteral("Left"), QStringLiteral("Top"),
+                                                       QStringLiteral("Width"), QStringLiteral("Height")};
+        const auto changed = std::count_if(values.begin(), values.end(), [](const QString& v) { return !v.isEmpty(); });
+        if (changed == 1) {
+            const size_t slot =
+                size_t(std::find_if(values.begin(), values.end(), [](const QString& v) { return !v.isEmpty(); }) -
+                       values.begin());
+            return name + u'.' + properties[slot] + QStringLiteral(" = ") + values[slot];
+        }
+        // One Move repaints the control once, and a container gets one Resize event instead of two.
+        size_t last = 3;
+        while (values[last].isEmpty())
+            --last;
+        QStringList arguments;
+        for (size_t slot = 0; slot <= last; ++slot)
+            arguments.append(values[slot].isEmpty() ? name + u'.' + properties[slot] : values[slot]);
+        return name + QStringLiteral(".Move ") + arguments.join(QStringLiteral(", "));
+    }
+
+    const FormLayout& m_layout;
+    const QString m_formWidth;
+    const QString m_formHeight;
+    bool m_usedWidth = false;
+    bool m_usedHeight = false;
+};
+
+void requireFollowable(const FormLayout& layout, size_t object, const Plan& plan) {
+    for (ResizeRule rule : AllResizeRules) {
+        if (!plan.has(object, rule))
+            continue;
+        const QString refusal = ruleRefusal(layout, object, rule);
+        if (!refusal.isEmpty())
+            throw Failure(
+                Failure::InvalidArgument,
+                QCoreApplication::translate("fenwold-layout", "プロシージャの呼び出し、または引数が不正です: %1: %2")
+                    .arg(codeName(layout, object), refusal));
+    }
 }
 
 } // namespace
@@ -116,115 +187,67 @@ MinimumClient minimumClient(const FormLayout& layout, const Plan& plan) {
     const LayoutObject& form = layout.objects.front();
     for (size_t i = 1; i < n; ++i) {
         const LayoutObject& o = layout.objects[i];
-        const size_t owner = size_t(o.owner);
+        const size_t owner = o.owner;
         const bool ownerFollowsWidth = owner == 0 || followsWidth[owner];
         const bool ownerFollowsHeight = owner == 0 || followsHeight[owner];
         const bool pixels = referenceUnit(layout, i) == ScaleUnit::Pixels || targetUnit(layout, i) == ScaleUnit::Pixels;
         slack[i] = slack[owner] + (pixels ? TwipsPerPixel : 0);
-        followsWidth[i] = plan.has(i, ResizeRule::KeepWidthGap) && ownerFollowsWidth;
-        followsHeight[i] = plan.has(i, ResizeRule::KeepHeightGap) && ownerFollowsHeight;
-        if (followsWidth[i])
+        followsWidth[i] = (plan.has(i, ResizeRule::KeepWidthGap) && ownerFollowsWidth) || stretchesWithForm(o, true);
+        followsHeight[i] =
+            (plan.has(i, ResizeRule::KeepHeightGap) && ownerFollowsHeight) || stretchesWithForm(o, false);
+        if (plan.has(i, ResizeRule::KeepWidthGap) && ownerFollowsWidth)
             least.width = std::max(least.width, form.innerWidth - o.row.OBJWIDTH + slack[i]);
-        if (followsHeight[i])
+        if (plan.has(i, ResizeRule::KeepHeightGap) && ownerFollowsHeight)
             least.height = std::max(least.height, form.innerHeight - o.row.OBJHEIGHT + slack[i]);
     }
     return least;
 }
 
 QString writeProcedure(const FormLayout& layout, const Plan& plan) {
-    QStringList unsized, unnamed, unscaled, aligned, byWidth;
-    bool pixels = false, tabs = false, untypedContainers = false;
+    const LayoutObject& form = layout.objects.front();
+    const QString width = freeName(layout, QStringLiteral("W"));
+    const QString height = freeName(layout, QStringLiteral("H"));
+    Statements statements(layout, width, height);
     QStringList body;
+    ProcedureNotes notes;
     for (size_t i = 1; i < layout.objects.size(); ++i) {
-        const LayoutObject& o = layout.objects[i];
-        const QString label = codeName(layout, i);
-        if (!hasRunTimeSize(o))
-            unsized.append(label);
-        else if (!o.nameable)
-            unnamed.append(label);
-        else if (o.align != 0)
-            aligned.append(label);
-        if (o.row.OBJTYPE == u"VB.PictureBox" && !o.hasScale && o.innerUnit != ScaleUnit::Other)
-            byWidth.append(label);
-        if (o.innerUnit == ScaleUnit::Other || o.scaleOffset)
-            unscaled.append(label);
-        for (ResizeRule rule : AllResizeRules) {
-            if (!plan.has(i, rule))
-                continue;
-            const QString refusal = ruleRefusal(layout, i, rule);
-            if (!refusal.isEmpty())
-                throw Failure(
-                    Failure::InvalidArgument,
-                    QCoreApplication::translate("fenwold-cli", "プロシージャの呼び出し、または引数が不正です: %1: %2")
-                        .arg(label, refusal));
-            body.append(Indent + statement(layout, i, rule));
-            pixels =
-                pixels || referenceUnit(layout, i) == ScaleUnit::Pixels || targetUnit(layout, i) == ScaleUnit::Pixels;
-            tabs = tabs || (rule == ResizeRule::KeepRightGap && followsTabPages(layout, i));
-            untypedContainers = untypedContainers || !layout.objects[size_t(o.owner)].hasScale;
-        }
+        requireFollowable(layout, i, plan);
+        notes.take(layout, i, plan);
+        const QString statement = statements.of(i, plan);
+        if (!statement.isEmpty())
+            body.append(Indent + statement);
     }
 
-    const LayoutObject& form = layout.objects.front();
     const MinimumClient least = minimumClient(layout, plan);
     QStringList lines{QStringLiteral("Private Sub %1()").arg(resizeProcedureName(layout))};
-    const QStringList header{
-        QStringLiteral("' Written by Fenwold for %1 from %2.").arg(form.row.OBJNAME, layout.fileName),
-        QStringLiteral("' Design client area %1 x %2 twips; the form is scaled in %3.")
-            .arg(form.innerWidth)
-            .arg(form.innerHeight)
-            .arg(form.innerUnit == ScaleUnit::Other ? QStringLiteral("other units (ScaleMode)")
-                                                    : unitName(form.innerUnit)),
-        QStringLiteral("' Each control assigned below keeps its design distance from its owner's right or"),
-        QStringLiteral("' bottom edge, or its design width or height gap to its owner.")};
-    for (const QString& line : header)
+    for (const QString& line : notes.header(layout, least))
         lines.append(Indent + line);
-    if (form.fixedSize)
-        lines.append(Indent + QStringLiteral("' The BorderStyle of %1 lets the user neither drag its border nor "
-                                             "maximize it: only code changes its size.")
-                                  .arg(form.row.OBJNAME));
-    QStringList limits;
-    if (least.width > 0)
-        limits.append(QStringLiteral("%1 twips wide").arg(least.width));
-    if (least.height > 0)
-        limits.append(QStringLiteral("%1 twips high").arg(least.height));
-    if (!limits.isEmpty()) {
-        lines.append(Indent + QStringLiteral("' Nothing moves while the client area is less than %1,")
-                                  .arg(limits.join(QStringLiteral(" or "))));
-        lines.append(Indent + QStringLiteral("' so that no width or height becomes negative."));
-    }
-    if (untypedContainers)
-        lines.append(Indent + QStringLiteral("' Frames and other containers without ScaleMode are taken to place "
-                                             "their children in twips."));
-    if (pixels)
-        lines.append(Indent + QStringLiteral("' Owners scaled in pixels are converted with Screen.TwipsPerPixelX "
-                                             "and Screen.TwipsPerPixelY."));
-    if (tabs)
-        lines.append(Indent + QStringLiteral("' Controls on hidden tab pages lie %1 twips to the left and keep "
-                                             "that offset.")
-                                  .arg(HiddenTabOffset));
-    QStringList lists;
-    listNames(lists, QStringLiteral("No size at run time, left out"), unsized);
-    listNames(lists, QStringLiteral("Not a VB name, a word VB keeps for itself or a label used twice, left out"),
-              unnamed);
-    listNames(lists, QStringLiteral("Aligned by VB, left out"), aligned);
-    listNames(lists, QStringLiteral("Scaled in other units or with an origin; their children are left out"), unscaled);
-    listNames(lists, QStringLiteral("No ScaleWidth in the form file, measured by Width and Height"), byWidth);
-    for (const QString& line : lists)
-        lines.append(Indent + line);
-    lines.append(Indent + QStringLiteral("If Me.WindowState = vbMinimized Then Exit Sub"));
-    QStringList tooSmall;
-    if (least.width > 0)
-        tooSmall.append(QStringLiteral("Me.ScaleWidth < ") + literal(least.width, form.innerUnit, true));
-    if (least.height > 0)
-        tooSmall.append(QStringLiteral("Me.ScaleHeight < ") + literal(least.height, form.innerUnit, false));
-    if (!tooSmall.isEmpty())
-        lines.append(Indent + QStringLiteral("If ") + tooSmall.join(QStringLiteral(" Or ")) +
-                     QStringLiteral(" Then Exit Sub"));
     // The file's name comes from the disk and a left-out name may be undecodable: the comments hold only what
     // the form's code page can write, as the names in the code do.
     for (QString& line : lines)
         line = asWritableIn(line, layout.codePage);
+    QStringList declared;
+    if (statements.usesWidth())
+        declared.append(width + QStringLiteral(" As Single"));
+    if (statements.usesHeight())
+        declared.append(height + QStringLiteral(" As Single"));
+    if (!declared.isEmpty())
+        lines.append(Indent + QStringLiteral("Dim ") + declared.join(QStringLiteral(", ")));
+    lines.append(Indent + QStringLiteral("If Me.WindowState = vbMinimized Then Exit Sub"));
+    // Below the least size every control is laid out as at that size, so the layout depends on the size alone
+    // and never on the sizes the user dragged through.
+    const auto measure = [&](const QString& name, const QString& property, int64_t leastTwips, bool horizontal) {
+        lines.append(Indent + name + QStringLiteral(" = Me.") + property);
+        if (leastTwips > 0) {
+            const QString floor = literal(leastTwips, form.innerUnit, horizontal);
+            lines.append(Indent + QStringLiteral("If ") + name + QStringLiteral(" < ") + floor +
+                         QStringLiteral(" Then ") + name + QStringLiteral(" = ") + floor);
+        }
+    };
+    if (statements.usesWidth())
+        measure(width, QStringLiteral("ScaleWidth"), least.width, true);
+    if (statements.usesHeight())
+        measure(height, QStringLiteral("ScaleHeight"), least.height, false);
     lines += body;
     lines.append(QStringLiteral("End Sub"));
     return lines.join(LineEnd) + LineEnd;

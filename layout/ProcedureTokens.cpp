@@ -20,7 +20,7 @@ std::vector<ProcedureToken> tokenizeLine(QStringView line, bool& ok) {
             kind = ProcedureToken::Kind::Number;
             while (end < line.size() && line[end] >= u'0' && line[end] <= u'9')
                 ++end;
-        } else if (!QStringView(u"().=<+-*/").contains(c)) {
+        } else if (!QStringView(u"().,=<+-*/").contains(c)) {
             ok = false;
             return {};
         }

@@ -6,7 +6,7 @@
 #include <vector>
 
 // One token of a line of VB code: a name (letters, digits and "_", starting with a letter), a whole
-// number, or one of the symbols ( ) . = < + - * /.
+// number, or one of the symbols ( ) . , = < + - * /.
 struct ProcedureToken {
     enum class Kind { Name, Number, Symbol };
     Kind kind;

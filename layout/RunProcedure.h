@@ -25,23 +25,29 @@ struct Placement {
 };
 
 // Failure numbers of a procedure run, as VB would raise them where it has one.
+// Where VB has none, the number is one of ours above VB's own.
 namespace ProcedureFailure {
-inline constexpr int TextError = 5;        // a line outside the language the writer uses
-inline constexpr int DivisionByZero = 11;  // division by zero
-inline constexpr int InvalidValue = 380;   // a negative width or height: invalid property value
-inline constexpr int ObjectRequired = 424; // a name the form does not have
-inline constexpr int NotSupported = 438;   // a property the object does not have
-inline constexpr int OwnerAfterChild = 5;  // an owner resized after an object inside it
+inline constexpr int TextError = 1001;       // a line outside the language the writer uses
+inline constexpr int OwnerAfterChild = 1002; // an owner resized after an object inside it
+inline constexpr int DivisionByZero = 11;    // division by zero
+inline constexpr int InvalidValue = 380;     // a negative width or height: invalid property value
+inline constexpr int ObjectRequired = 424;   // a name the form does not have
+inline constexpr int NotSupported = 438;     // a property the object does not have
 } // namespace ProcedureFailure
 
 // Parses the text of a Form_Resize procedure in the subset writeProcedure writes and runs it on the
 // design geometry of the layout with the form's client area at the given size (never minimized): the
-// form's ScaleWidth is the width in its scale units, 15 twips a pixel. Returns one placement per object
-// with a run-time size, in file order. Each statement runs as soon as it is parsed, yet a failure of the
-// text anywhere wins over one of the run, as if the whole text were parsed first.
-// Throws Failure with the line number: ProcedureFailure::TextError for any other text, ObjectRequired,
-// NotSupported, InvalidValue for a negative size, OwnerAfterChild, DivisionByZero.
+// form's ScaleWidth is the width in its scale units, 15 twips a pixel. Controls aligned on the form are
+// first stretched and moved by the growth of the client area, as VB does before the event. Returns one placement per
+// object with a run-time size, in file order. Each statement runs as soon as it is parsed, yet a failure of the text
+// anywhere wins over one of the run, as if the whole text were parsed first. Throws Failure with the line number:
+// ProcedureFailure::TextError for any other text, ObjectRequired, NotSupported (also a Move on an object without a
+// size), InvalidValue for a negative size, OwnerAfterChild, DivisionByZero.
 std::vector<Placement> runProcedure(const QString& text, const FormLayout& layout, ClientSize client);
+// The same run on a form whose controls an earlier run left where its placements say, as while the user
+// drags the form from one size to the next; VB aligns the bars from the new client size alone.
+std::vector<Placement> runProcedure(const QString& text, const FormLayout& layout, ClientSize client,
+                                    const std::vector<Placement>& before);
 
 // The design placements: what the run gives when no statement moves anything.
 std::vector<Placement> designPlacements(const FormLayout& layout);

@@ -286,156 +286,8 @@ What it assumes is written in its comments.
         <translation>give --size</translation>
     </message>
     <message>
-        <source>プラン ファイルの %1 行目: %2</source>
-        <translation>line %1 of the plan file: %2</translation>
-    </message>
-    <message>
-        <source>フォームにないラベルです: %1</source>
-        <translation>the form has no object labelled %1</translation>
-    </message>
-    <message>
-        <source>%1 は既に前の行にあります</source>
-        <translation>%1 is already on an earlier line</translation>
-    </message>
-    <message>
-        <source>%1 は %2 に従えません: %3</source>
-        <translation>%1 cannot follow %2: %3</translation>
-    </message>
-    <message>
-        <source>フォーム自身は動かしません</source>
-        <translation>the form itself is not moved</translation>
-    </message>
-    <message>
-        <source>%1 には実行時に %2 がありません</source>
-        <translation>a %1 has no %2 at run time</translation>
-    </message>
-    <message>
-        <source>親オブジェクト %1 をコードで名前を指せません</source>
-        <translation>VB code cannot name its owner %1</translation>
-    </message>
-    <message>
-        <source>親オブジェクト %1 (%2) には実行時に %3 がありません</source>
-        <translation>its owner %1 (%2) has no %3 at run time</translation>
-    </message>
-    <message>
-        <source>Align が指定されていて、VB が位置と大きさを決めます</source>
-        <translation>it is aligned, so VB sets its position and size</translation>
-    </message>
-    <message>
-        <source>親オブジェクト %1 は Align が指定されていて、VB が大きさを決めます</source>
-        <translation>its owner %1 is aligned, so VB sets its size</translation>
-    </message>
-    <message>
         <source>親オブジェクト %1 の ScaleMode (twip とピクセル以外、または原点の移動) には対応していません</source>
         <translation>the ScaleMode of its owner %1 (neither twips nor pixels, or a moved origin) is not supported</translation>
-    </message>
-    <message>
-        <source>設計時の %1 が負です</source>
-        <translation>its design %1 is negative</translation>
-    </message>
-    <message>
-        <source>プロシージャの呼び出し、または引数が不正です: %1: %2</source>
-        <translation>invalid procedure call or argument: %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 行目: %2</source>
-        <translation>line %1: %2</translation>
-    </message>
-    <message>
-        <source>文の終わりに余分な &quot;%1&quot; があります</source>
-        <translation>an extra &quot;%1&quot; at the end of the statement</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; がありません</source>
-        <translation>&quot;%1&quot; expected</translation>
-    </message>
-    <message>
-        <source>%1 がありません</source>
-        <translation>%1 expected</translation>
-    </message>
-    <message>
-        <source>オブジェクト名</source>
-        <translation>an object name</translation>
-    </message>
-    <message>
-        <source>インデックス</source>
-        <translation>an index</translation>
-    </message>
-    <message>
-        <source>オブジェクトが必要です: フォームに %1 がありません</source>
-        <translation>object required: the form has no %1</translation>
-    </message>
-    <message>
-        <source>プロパティ名</source>
-        <translation>a property name</translation>
-    </message>
-    <message>
-        <source>オブジェクトはこのプロパティをサポートしていません: %1</source>
-        <translation>object doesn&apos;t support this property: %1</translation>
-    </message>
-    <message>
-        <source>代入できるのはコントロールの Left Top Width Height だけです</source>
-        <translation>only the Left, Top, Width and Height of a control can be assigned</translation>
-    </message>
-    <message>
-        <source>数値が大きすぎます</source>
-        <translation>the number is too large</translation>
-    </message>
-    <message>
-        <source>行の区切りが CR LF ではありません</source>
-        <translation>the line does not end in CR LF</translation>
-    </message>
-    <message>
-        <source>%1 で始まっていません</source>
-        <translation>it does not start with %1</translation>
-    </message>
-    <message>
-        <source>End Sub の後に行があります</source>
-        <translation>there are lines after End Sub</translation>
-    </message>
-    <message>
-        <source>使えない文字があります</source>
-        <translation>a character that cannot be used</translation>
-    </message>
-    <message>
-        <source>End Sub がありません</source>
-        <translation>End Sub expected</translation>
-    </message>
-    <message>
-        <source>twip とピクセル以外の ScaleMode には対応していません</source>
-        <translation>a ScaleMode other than twips and pixels is not supported</translation>
-    </message>
-    <message>
-        <source>オブジェクトはこのプロパティをサポートしていません: %1 (%2)</source>
-        <translation>object doesn&apos;t support this property: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Screen のこのプロパティは使えません</source>
-        <translation>this property of Screen cannot be used</translation>
-    </message>
-    <message>
-        <source>このプロパティは使えません</source>
-        <translation>this property cannot be used</translation>
-    </message>
-    <message>
-        <source>0 で除算しました</source>
-        <translation>division by zero</translation>
-    </message>
-    <message>
-        <source>プロパティの値が不正です: %1</source>
-        <translation>invalid property value: %1</translation>
-    </message>
-    <message>
-        <source>プロパティの値が不正です: %1 の %2 が負になります (%3)</source>
-        <translation>invalid property value: the %2 of %1 would be negative (%3)</translation>
-    </message>
-    <message>
-        <source>%1 の大きさを、その中のオブジェクトより後に変えています</source>
-        <translation>the size of %1 is changed after the objects inside it</translation>
-    </message>
-    <message>
-        <source>&apos; %1 は大きさが変わりません (BorderStyle で枠を動かせず、最大化ボタンもありません)。どのコントロールも固定にしました</source>
-        <translation>&apos; %1 keeps its size (its BorderStyle lets the user neither drag its border nor maximize it): every control stays fixed</translation>
     </message>
     <message>
         <source>大きさを持つオブジェクトごとに 1 行、ラベルと RULE (code と同じ語) を出力します。
@@ -562,6 +414,193 @@ An error in the procedure, a negative size or an owner resized after its child i
     <message>
         <source>オーバーフローしました</source>
         <translation>overflow</translation>
+    </message>
+</context>
+<context>
+    <name>fenwold-layout</name>
+    <message>
+        <source>%1 の所有者が見つかりません</source>
+        <translation>the owner of %1 cannot be found</translation>
+    </message>
+    <message>
+        <source>フォーム自身は動かしません</source>
+        <translation>the form itself is not moved</translation>
+    </message>
+    <message>
+        <source>%1 には実行時に %2 がありません</source>
+        <translation>a %1 has no %2 at run time</translation>
+    </message>
+    <message>
+        <source>親オブジェクト %1 をコードで名前を指せません</source>
+        <translation>VB code cannot name its owner %1</translation>
+    </message>
+    <message>
+        <source>親オブジェクト %1 (%2) には実行時に %3 がありません</source>
+        <translation>its owner %1 (%2) has no %3 at run time</translation>
+    </message>
+    <message>
+        <source>Align が指定されていて、VB が位置と大きさを決めます</source>
+        <translation>it is aligned, so VB sets its position and size</translation>
+    </message>
+    <message>
+        <source>親オブジェクト %1 は Align が指定されていて、VB が大きさを決めます</source>
+        <translation>its owner %1 is aligned, so VB sets its size</translation>
+    </message>
+    <message>
+        <source>設計時の %1 が負です</source>
+        <translation>its design %1 is negative</translation>
+    </message>
+    <message>
+        <source>プラン ファイルの %1 行目: %2</source>
+        <translation>line %1 of the plan file: %2</translation>
+    </message>
+    <message>
+        <source>&apos; %1 は大きさが変わりません (BorderStyle で枠を動かせず、最大化ボタンもありません)。どのコントロールも固定にしました</source>
+        <translation>&apos; %1 keeps its size (its BorderStyle lets the user neither drag its border nor maximize it): every control stays fixed</translation>
+    </message>
+    <message>
+        <source>フォームにないラベルです: %1</source>
+        <translation>the form has no object labelled %1</translation>
+    </message>
+    <message>
+        <source>%1 は既に前の行にあります</source>
+        <translation>%1 is already on an earlier line</translation>
+    </message>
+    <message>
+        <source>不明な RULE です: %1</source>
+        <translation>unknown RULE: %1</translation>
+    </message>
+    <message>
+        <source>%1 は %2 に従えません: %3</source>
+        <translation>%1 cannot follow %2: %3</translation>
+    </message>
+    <message>
+        <source>プロシージャの呼び出し、または引数が不正です: %1: %2</source>
+        <translation>invalid procedure call or argument: %1: %2</translation>
+    </message>
+    <message>
+        <source>Exit Sub は If の中にだけ書けます</source>
+        <translation>Exit Sub can only stand inside an If</translation>
+    </message>
+    <message>
+        <source>文の終わりに余分な &quot;%1&quot; があります</source>
+        <translation>an extra &quot;%1&quot; at the end of the statement</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; がありません</source>
+        <translation>&quot;%1&quot; expected</translation>
+    </message>
+    <message>
+        <source>%1 がありません</source>
+        <translation>%1 expected</translation>
+    </message>
+    <message>
+        <source>変数名</source>
+        <translation>a variable name</translation>
+    </message>
+    <message>
+        <source>%1 は既に使われている名前です</source>
+        <translation>the name %1 is already in use</translation>
+    </message>
+    <message>
+        <source>変数 %1 が宣言されていません</source>
+        <translation>variable not defined: %1</translation>
+    </message>
+    <message>
+        <source>オブジェクト名</source>
+        <translation>an object name</translation>
+    </message>
+    <message>
+        <source>インデックス</source>
+        <translation>an index</translation>
+    </message>
+    <message>
+        <source>オブジェクトが必要です: フォームに %1 がありません</source>
+        <translation>object required: the form has no %1</translation>
+    </message>
+    <message>
+        <source>プロパティ名</source>
+        <translation>a property name</translation>
+    </message>
+    <message>
+        <source>オブジェクトはこのプロパティをサポートしていません: %1</source>
+        <translation>object doesn&apos;t support this property: %1</translation>
+    </message>
+    <message>
+        <source>代入できるのはコントロールの Left Top Width Height と変数だけです</source>
+        <translation>only a control&apos;s Left, Top, Width and Height and local variables can be assigned</translation>
+    </message>
+    <message>
+        <source>Move の引数が多すぎます</source>
+        <translation>too many arguments to Move</translation>
+    </message>
+    <message>
+        <source>数値が大きすぎます</source>
+        <translation>the number is too large</translation>
+    </message>
+    <message>
+        <source>Move は式の中に書けません</source>
+        <translation>Move cannot stand in an expression</translation>
+    </message>
+    <message>
+        <source>%1 行目: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>行の区切りが CR LF ではありません</source>
+        <translation>the line does not end in CR LF</translation>
+    </message>
+    <message>
+        <source>%1 で始まっていません</source>
+        <translation>it does not start with %1</translation>
+    </message>
+    <message>
+        <source>End Sub の後に行があります</source>
+        <translation>there are lines after End Sub</translation>
+    </message>
+    <message>
+        <source>使えない文字があります</source>
+        <translation>a character that cannot be used</translation>
+    </message>
+    <message>
+        <source>End Sub がありません</source>
+        <translation>End Sub expected</translation>
+    </message>
+    <message>
+        <source>twip とピクセル以外の ScaleMode には対応していません</source>
+        <translation>a ScaleMode other than twips and pixels is not supported</translation>
+    </message>
+    <message>
+        <source>オブジェクトはこのプロパティをサポートしていません: %1 (%2)</source>
+        <translation>object doesn&apos;t support this property: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Screen のこのプロパティは使えません</source>
+        <translation>this property of Screen cannot be used</translation>
+    </message>
+    <message>
+        <source>このプロパティは使えません</source>
+        <translation>this property cannot be used</translation>
+    </message>
+    <message>
+        <source>0 で除算しました</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>プロパティの値が不正です: %1</source>
+        <translation>invalid property value: %1</translation>
+    </message>
+    <message>
+        <source>プロパティの値が不正です: %1 の %2 が負になります (%3)</source>
+        <translation>invalid property value: the %2 of %1 would be negative (%3)</translation>
+    </message>
+    <message>
+        <source>%1 の大きさを、その中のオブジェクトより後に変えています</source>
+        <translation>the size of %1 is changed after the objects inside it</translation>
+    </message>
+    <message>
+        <source>%1 (%2) には Move メソッドがありません</source>
+        <translation>%1 (%2) has no Move method</translation>
     </message>
 </context>
 <context>

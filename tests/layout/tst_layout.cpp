@@ -31,7 +31,7 @@ private slots:
     void planFileErrors_data();
     void planFileErrors();
     void planFileFromAWindowsEditor();
-    void nothingMovesBelowTheLeastSize();
+    void belowTheLeastSizeTheLayoutIsThatOfTheLeastSize();
     void geometryAtTheLimitsOfALongRuns();
 };
 
@@ -272,15 +272,15 @@ void TestLayout::procedureLines_data() {
     QTest::addColumn<QString>("line");
     QTest::newRow("a width gap on a twips form measures the client area")
         << formWith(button("lst", 120, 120, 5760, 1000)) << "lst width"
-        << "lst.Width = Me.ScaleWidth - 240";
+        << "lst.Width = W - 240";
     QTest::newRow("a distance from the bottom edge") << formWith(button("cmd", 120, 3400, 1095, 495)) << "cmd bottom"
-                                                     << "cmd.Top = Me.ScaleHeight - 600";
+                                                     << "cmd.Top = H - 600";
     QTest::newRow("an object wider than its owner is written with a plus")
         << formWith(button("fra", 0, 0, 6030, 500)) << "fra width"
-        << "fra.Width = Me.ScaleWidth + 30";
+        << "fra.Width = W + 30";
     QTest::newRow("a zero gap is written without a subtraction")
         << formWith(button("fra", 0, 0, 6000, 500)) << "fra width"
-        << "fra.Width = Me.ScaleWidth";
+        << "fra.Width = W";
     QTest::newRow("control array elements and owners carry their index")
         << formWith(frame("fraOpt", 0, 0, 3000, 2000,
                           QStringList{"Index = 2"} + button("cmdAct", 2000, 0, 900, 500, {"Index = 0"})))
@@ -288,7 +288,7 @@ void TestLayout::procedureLines_data() {
         << "cmdAct(0).Left = fraOpt(2).Width - 1000";
     QTest::newRow("a pixel form is measured in pixels")
         << formWith(button("lst", 120, 120, 5760, 1000), PixelForm) << "lst width"
-        << "lst.Width = Me.ScaleWidth - 240 / Screen.TwipsPerPixelX";
+        << "lst.Width = W - 240 / Screen.TwipsPerPixelX";
     QTest::newRow("the children of a frame on a pixel form are in twips")
         << formWith(frame("fra", 0, 0, 3000, 2000, button("cmd", 2000, 1400, 900, 495)), PixelForm) << "cmd bottom"
         << "cmd.Top = fra.Height * Screen.TwipsPerPixelY - 600";
@@ -310,20 +310,44 @@ void TestLayout::procedureLines_data() {
     QTest::newRow("the procedure returns at once while the form is minimized")
         << formWith(button("lst", 120, 120, 5760, 1000)) << "lst width"
         << "If Me.WindowState = vbMinimized Then Exit Sub";
-    QTest::newRow("below the least size nothing moves")
+    QTest::newRow("below the least width the form is measured as at that width")
         << formWith(button("lst", 120, 120, 5760, 1000) + button("txt", 120, 1200, 1000, 2600))
         << "lst width\ntxt height"
-        << "If Me.ScaleWidth < 240 Or Me.ScaleHeight < 1400 Then Exit Sub";
+        << "If W < 240 Then W = 240";
+    QTest::newRow("below the least height the form is measured as at that height")
+        << formWith(button("lst", 120, 120, 5760, 1000) + button("txt", 120, 1200, 1000, 2600))
+        << "lst width\ntxt height"
+        << "If H < 1400 Then H = 1400";
+    QTest::newRow("the measures are read once, after the test of the minimized form")
+        << formWith(button("lst", 120, 120, 5760, 1000)) << "lst width"
+        << "W = Me.ScaleWidth";
+    QTest::newRow("a local name that a control has is not used")
+        << formWith(button("w", 120, 120, 5760, 1000)) << "w width"
+        << "w.Width = W1 - 240";
+    QTest::newRow("a control that changes in more than one property moves once")
+        << formWith(button("cmd", 4800, 3400, 1095, 495)) << "cmd right bottom"
+        << "cmd.Move W - 1200, H - 600";
+    QTest::newRow("a Move names the properties it keeps before one it changes")
+        << formWith(button("txt", 120, 120, 5760, 3000)) << "txt width height"
+        << "txt.Move txt.Left, txt.Top, W - 240, H - 1000";
+    QTest::newRow("a Move stops at the last property it changes")
+        << formWith(button("txt", 120, 3400, 4000, 495)) << "txt width bottom"
+        << "txt.Move txt.Left, H - 600, W - 2000";
+    QTest::newRow("a Move on a hidden tab page keeps to its page")
+        << formWith(control("TabDlg.SSTab", "tabPages", 0, 0, 6000, 4000, button("cmdHidden", -70200, 3400, 1095, 495)))
+        << "cmdHidden right bottom"
+        << "If cmdHidden.Left < -37500 Then cmdHidden.Move tabPages.Width - 76200, tabPages.Height - 600 Else "
+           "cmdHidden.Move tabPages.Width - 1200, tabPages.Height - 600";
     QTest::newRow("the least size of a chain adds the gaps of every owner")
         << formWith(frame("fra", 120, 120, 5760, 2000, button("lst", 120, 240, 5000, 1000))) << "fra width\nlst width"
-        << "If Me.ScaleWidth < 1000 Then Exit Sub";
+        << "If W < 1000 Then W = 1000";
     QTest::newRow("menus and other objects without a size are named in a comment")
         << formWith(control("VB.Menu", "mnuFile", 0, 0, 0, 0) + control("VB.Line", "linTop", 0, 0, 0, 0) +
                     InvisibleReport + button("lst", 120, 120, 5760, 1000))
         << "lst width"
         << "' No size at run time, left out: mnuFile, linTop, rpt";
     QTest::newRow("a control invisible at run time may keep its place") << formWith(InvisibleReport) << "rpt right"
-                                                                        << "rpt.Left = Me.ScaleWidth - 1000";
+                                                                        << "rpt.Left = W - 1000";
     QStringList mdiForm = formWith(control("VB.PictureBox", "picTool", 0, 0, 6000, 500,
                                            {"Align = 1  'Align Top", "ScaleHeight = 500", "ScaleWidth = 6000"}));
     mdiForm.replace(1, QStringLiteral("Begin VB.MDIForm MDIForm1"));
@@ -331,7 +355,7 @@ void TestLayout::procedureLines_data() {
                                                            << "Private Sub MDIForm_Resize()";
     QTest::newRow("Japanese names are written as the form spells them")
         << formWith(button("一覧", 120, 120, 5760, 1000)) << "一覧 width"
-        << "一覧.Width = Me.ScaleWidth - 240";
+        << "一覧.Width = W - 240";
 }
 
 void TestLayout::procedureLines() {
@@ -453,7 +477,12 @@ void TestLayout::runFailures_data() {
     QTest::addColumn<QString>("body");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("where");
-    QTest::newRow("a statement outside the subset") << "lst.Move 0, 0" << ProcedureFailure::TextError << "2 行目";
+    QTest::newRow("a statement outside the subset") << "lst.Left = 0 Then" << ProcedureFailure::TextError << "2 行目";
+    QTest::newRow("a variable never declared") << "W = Me.ScaleWidth" << ProcedureFailure::TextError << "W";
+    QTest::newRow("a Move with five values") << "lst.Move 0, 0, 0, 0, 0" << ProcedureFailure::TextError << "Move";
+    QTest::newRow("a Move to a negative height")
+        << "lst.Move 0, 0, 100, -1" << ProcedureFailure::InvalidValue << "Height";
+    QTest::newRow("a Move of an object without a size") << "tmr.Move 0, 0" << ProcedureFailure::NotSupported << "tmr";
     QTest::newRow("a character outside the subset")
         << "lst.Width = Me.ScaleWidth & 1" << ProcedureFailure::TextError << "2 行目";
     QTest::newRow("a name the form does not have")
@@ -471,7 +500,7 @@ void TestLayout::runFailures_data() {
         << "End Sub\r\nPrivate Sub Form_Load()" << ProcedureFailure::TextError << "End Sub";
     // Statements run as they are parsed; a fault of the text further down still comes first.
     QTest::newRow("a division by zero before a statement outside the subset")
-        << "lst.Width = Me.ScaleWidth / 0\r\n    lst.Move 0, 0" << ProcedureFailure::TextError << "3 行目";
+        << "lst.Width = Me.ScaleWidth / 0\r\n    lst.Left = 0 Then" << ProcedureFailure::TextError << "3 行目";
     QTest::newRow("a name the form does not have after an Exit Sub that ran")
         << "If Me.ScaleWidth < 99999 Then Exit Sub\r\n    cmdNone.Left = 0" << ProcedureFailure::ObjectRequired
         << "cmdNone";
@@ -538,23 +567,34 @@ void TestLayout::planFileFromAWindowsEditor() {
     QCOMPARE(wordsOf(plan, objectLabelled(layout, "cmdOK")), QStringLiteral("right bottom"));
 }
 
-void TestLayout::nothingMovesBelowTheLeastSize() {
+void TestLayout::belowTheLeastSizeTheLayoutIsThatOfTheLeastSize() {
     const FormLayout layout =
-        layoutOf(formWith(frame("fra", 120, 120, 5760, 3760, button("lst", 120, 240, 5000, 3000))));
-    const QString procedure = writeProcedure(layout, planOf(layout, "fra width height\nlst width height"));
-    const MinimumClient least = minimumClient(layout, planOf(layout, "fra width height\nlst width height"));
+        layoutOf(formWith(frame("fra", 120, 120, 5760, 3760, button("lst", 120, 240, 5000, 3000)) +
+                          button("cmdOK", 4800, 3400, 1095, 495)));
+    const Plan plan = planOf(layout, "fra width height\nlst width height\ncmdOK right bottom");
+    const QString procedure = writeProcedure(layout, plan);
+    const MinimumClient least = minimumClient(layout, plan);
     QCOMPARE(least.width, 1000);
     QCOMPARE(least.height, 1000);
-    const std::vector<Placement> design = designPlacements(layout);
-    for (const ClientSize client : {ClientSize{999, 4000}, ClientSize{6000, 999}, ClientSize{0, 0}}) {
-        const std::vector<Placement> placements = runProcedure(procedure, layout, client);
-        QCOMPARE(placements.size(), design.size());
-        for (size_t i = 0; i < design.size(); ++i)
-            QCOMPARE(placements[i].width, design[i].width);
-    }
     const std::vector<Placement> atLeast = runProcedure(procedure, layout, ClientSize{1000, 1000});
-    QCOMPARE(atLeast.back().width, 0);
-    QCOMPARE(atLeast.back().height, 0);
+    QCOMPARE(atLeast[1].width, 0);
+    QCOMPARE(atLeast[1].height, 0);
+    const std::vector<Placement> large = runProcedure(procedure, layout, ClientSize{18000, 12000});
+    for (const ClientSize client :
+         {ClientSize{999, 4000}, ClientSize{6000, 999}, ClientSize{0, 0}, ClientSize{500, 500}}) {
+        const std::vector<Placement> atOnce = runProcedure(procedure, layout, client);
+        const ClientSize held{std::max<int64_t>(client.width, 1000), std::max<int64_t>(client.height, 1000)};
+        const std::vector<Placement> asHeld = runProcedure(procedure, layout, held);
+        // A fast drag from a large size leaves the layout that the size alone gives.
+        const std::vector<Placement> afterLarge = runProcedure(procedure, layout, client, large);
+        QCOMPARE(atOnce.size(), asHeld.size());
+        for (size_t i = 0; i < atOnce.size(); ++i) {
+            const QList<int64_t> expected{asHeld[i].left, asHeld[i].top, asHeld[i].width, asHeld[i].height};
+            QCOMPARE((QList<int64_t>{atOnce[i].left, atOnce[i].top, atOnce[i].width, atOnce[i].height}), expected);
+            QCOMPARE((QList<int64_t>{afterLarge[i].left, afterLarge[i].top, afterLarge[i].width, afterLarge[i].height}),
+                     expected);
+        }
+    }
 }
 
 void TestLayout::geometryAtTheLimitsOfALongRuns() {
@@ -566,9 +606,8 @@ void TestLayout::geometryAtTheLimitsOfALongRuns() {
     form.replace(6, QStringLiteral("   ClientWidth = 2147483647"));
     const FormLayout layout = layoutOf(form);
     const QString procedure = writeProcedure(layout, planOf(layout, "pic width height\ncmd width right bottom"));
-    QVERIFY2(
-        procedure.contains(QStringLiteral("    cmd.Width = pic.ScaleWidth - 30064771058 / Screen.TwipsPerPixelX\r\n")),
-        qPrintable(procedure));
+    QVERIFY2(procedure.contains(QStringLiteral(", pic.ScaleWidth - 30064771058 / Screen.TwipsPerPixelX Else ")),
+             qPrintable(procedure));
     for (const ClientSize client : {ClientSize{2147483647, 4000}, ClientSize{0, 0}, ClientSize{6442450941, 12000}})
         QCOMPARE(runProcedure(procedure, layout, client).size(), size_t(2));
 }

@@ -90,7 +90,8 @@ void TestLayoutCli::planFedBackGivesTheSameProcedure() {
     const CliRun given = runCli({"procedure", m_form, "--plan", planFile});
     QCOMPARE(inferred.exitCode, 0);
     QCOMPARE(given.output, inferred.output);
-    QVERIFY(given.output.contains(QStringLiteral("\r\n    cmdAct(0).Left = Me.ScaleWidth - 1200\r\n")));
+    QVERIFY2(given.output.contains(QStringLiteral("\r\n    cmdAct(0).Move W - 1200, H - 600\r\n")),
+             qPrintable(given.output));
 }
 
 void TestLayoutCli::fixedDialogPlanSaysWhyNothingFollows() {
@@ -139,8 +140,8 @@ void TestLayoutCli::previewPictureShowsAlignedControlsWhereVbPutsThem() {
     const QString png = m_dir.filePath("toolbar.png");
     const CliRun run = runCli({"preview", form, "--size", "9000x3000", "--png", png, "--json"});
     QCOMPARE(run.exitCode, 0);
-    // The printed values stay those of the file: the procedure does not set them.
-    QVERIFY2(run.output.contains(QStringLiteral("\"width\": 6000")), qPrintable(run.output));
+    // The rows say where VB puts the bar, as the picture shows it.
+    QVERIFY2(run.output.contains(QStringLiteral("\"width\": 9000")), qPrintable(run.output));
     const QImage image(png);
     // 15 twips a pixel, the new panel 16 + 400 + 16 pixels from the left and its client area 16 + 22 from the
     // top: 8500 twips across the toolbar lies beyond its design width.

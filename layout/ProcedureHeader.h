@@ -1,0 +1,38 @@
+#pragma once
+
+#include "FormLayout.h"
+#include "LayoutRules.h"
+#include "Procedure.h"
+
+#include <QString>
+#include <QStringList>
+
+// The comment header of the procedure: what the code assumes and, by kind, what it leaves out. A kind
+// lists its names while they fit two lines, else its count by type, so that a form of many menus keeps a
+// short header.
+class ProcedureNotes {
+public:
+    // Notes what the object adds to the header.
+    void take(const FormLayout& layout, size_t object, const Plan& plan);
+    // The comment lines, each starting with "'".
+    QStringList header(const FormLayout& layout, const MinimumClient& least) const;
+
+private:
+    struct LeftOut {
+        QString title;
+        QStringList names;
+        QStringList types;
+    };
+    void leave(LeftOut& kind, const LayoutObject& object, const QString& label);
+
+    LeftOut m_unsized{QStringLiteral("No size at run time, left out"), {}, {}};
+    LeftOut m_unnamed{
+        QStringLiteral("Not a VB name, a word VB keeps for itself or a label used twice, left out"), {}, {}};
+    LeftOut m_aligned{QStringLiteral("Aligned by VB, left out"), {}, {}};
+    LeftOut m_unscaled{QStringLiteral("Scaled in other units or with an origin; their children are left out"), {}, {}};
+    LeftOut m_byWidth{QStringLiteral("No ScaleWidth in the form file, measured by Width and Height"), {}, {}};
+    bool m_pixels = false;
+    bool m_tabs = false;
+    bool m_untypedContainers = false;
+    bool m_onBars = false;
+};
