@@ -1,5 +1,7 @@
 #include "InferPlan.h"
 
+#include "SiblingOverlaps.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -140,6 +142,8 @@ public:
         }
     }
 
+    void keepApart(const std::vector<size_t>& children) { keepSiblingsApart(m_layout, children, m_plan); }
+
     Plan take() { return std::move(m_plan); }
 
     const Plan& plan() const { return m_plan; }
@@ -215,6 +219,7 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
         for (const Axis& axis : Axes)
             if (owner == 0 || inference.plan().has(owner, axis.size))
                 inference.planChildren(children[owner], axis);
+        inference.keepApart(children[owner]);
     }
     return inference.take();
 }

@@ -7,10 +7,67 @@
 #include "Failure.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
+namespace {
+
+bool intersects(const Placement& a, const Placement& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// Pairs of controls of one owner, both with an area, that were apart at design and overlap in the placements.
+// Bars that VB aligns are left out: VB moves them, not the plan, and only into what lay beyond the form's edge.
+QStringList newOverlaps(const FormLayout& layout, const std::vector<Placement>& design,
+                        const std::vector<Placement>& placements) {
+    QStringList pairs;
+    const auto counts = [&](size_t i) {
+        return design[i].width > 0 && design[i].height > 0 && layout.objects[design[i].object].align == 0;
+    };
+    for (size_t i = 0; i < design.size(); ++i) {
+        const LayoutObject& a = layout.objects[design[i].object];
+        if (!counts(i))
+            continue;
+        for (size_t j = i + 1; j < design.size(); ++j) {
+            if (layout.objects[design[j].object].owner != a.owner || !counts(j))
+                continue;
+            if (!intersects(design[i], design[j]) && intersects(placements[i], placements[j]))
+                pairs.append(codeName(layout, design[i].object) + u'/' + codeName(layout, design[j].object));
+        }
+    }
+    return pairs;
+}
+
+QList<int64_t> geometry(const std::vector<Placement>& placements) {
+    QList<int64_t> values;
+    for (const Placement& p : placements)
+        values += {p.left, p.top, p.width, p.height};
+    return values;
+}
+
+// The objects that the procedure positions or sizes in more than one statement.
+QStringList changedTwice(const QString& procedure) {
+    static const QRegularExpression target(
+        QStringLiteral("^\\s+(?:If )?([^ .=]+)\\.(?:Left|Top|Width|Height|Move)\\b"));
+    QStringList seen, twice;
+    for (const QString& line : procedure.split(QStringLiteral("\r\n"))) {
+        const QRegularExpressionMatch match = target.match(line);
+        if (!match.hasMatch() || match.captured(1) == u"Me")
+            continue;
+        if (seen.contains(match.captured(1)))
+            twice.append(match.captured(1));
+        seen.append(match.captured(1));
+    }
+    return twice;
+}
+
+} // namespace
+
 // Every corpus form: the inferred plan's procedure parses, gives back every stored geometry at the design
-// size, and runs without a failure at sizes from nothing to three times the design.
+// size, and runs without a failure at sizes from nothing to three times the design; controls apart at design
+// stay apart as the form grows, the layout at a size is the same whatever size came before, and each control
+// is positioned and sized in one statement.
 class TestLayoutCorpus : public QObject {
     Q_OBJECT
 private slots:
@@ -46,18 +103,18 @@ void TestLayoutCorpus::corpus() {
     const QString procedure = writeProcedure(layout, inferPlan(layout));
     const LayoutObject& form = layout.objects.front();
     try {
-        const std::vector<Placement> design =
+        const std::vector<Placement> atDesign =
             runProcedure(procedure, layout, ClientSize{form.row.OBJWIDTH, form.row.OBJHEIGHT});
         size_t next = 0;
         for (size_t i = 1; i < layout.objects.size(); ++i) {
             const LayoutRow& row = layout.objects[i].row;
-            if (next == design.size() || design[next].object != i)
+            if (next == atDesign.size() || atDesign[next].object != i)
                 continue;
-            const Placement& p = design[next++];
+            const Placement& p = atDesign[next++];
             QCOMPARE((QList<int64_t>{p.left, p.top, p.width, p.height}),
                      (QList<int64_t>{row.OBJLEFT, row.OBJTOP, row.OBJWIDTH, row.OBJHEIGHT}));
         }
-        QCOMPARE(next, design.size());
+        QCOMPARE(next, atDesign.size());
 
         const std::vector<Placement> unmoved = designPlacements(layout);
         const double shares[][2] = {{0, 0}, {0.1, 0.1}, {0.25, 0.5}, {0.5, 0.25}, {0.75, 0.75}, {0.9, 1.1},
@@ -74,6 +131,20 @@ void TestLayoutCorpus::corpus() {
                     QVERIFY(placements[i].height >= 0);
             }
         }
+        const std::vector<Placement> design = designPlacements(layout);
+        const double larger[][2] = {{1.5, 1}, {2, 1}, {3, 1}, {1, 1.5}, {1, 3}, {1.5, 1.5}, {2, 2}, {3, 3}};
+        for (const auto& share : larger) {
+            const ClientSize client{int64_t(share[0] * form.row.OBJWIDTH), int64_t(share[1] * form.row.OBJHEIGHT)};
+            const QStringList overlaps = newOverlaps(layout, design, runProcedure(procedure, layout, client));
+            QVERIFY2(overlaps.isEmpty(), qPrintable(QStringLiteral("%1 x %2: ").arg(client.width).arg(client.height) +
+                                                    overlaps.mid(0, 10).join(QStringLiteral(", "))));
+        }
+        const std::vector<Placement> large = runProcedure(
+            procedure, layout, ClientSize{3 * int64_t(form.row.OBJWIDTH), 3 * int64_t(form.row.OBJHEIGHT)});
+        for (const ClientSize small : {ClientSize{600, 400}, ClientSize{form.row.OBJWIDTH / 2, form.row.OBJHEIGHT / 2}})
+            QCOMPARE(geometry(runProcedure(procedure, layout, small, large)),
+                     geometry(runProcedure(procedure, layout, small)));
+        QCOMPARE(changedTwice(procedure), QStringList());
     } catch (const Failure& failure) {
         QFAIL(qPrintable(failure.reportText() + u'\n' + procedure));
     }

@@ -1,0 +1,199 @@
+#include "SiblingOverlaps.h"
+
+#include <algorithm>
+
+namespace {
+
+// One child along one axis: where it lies, and how far across it may reach as the form grows.
+struct Span {
+    size_t object = 0;
+    int64_t start = 0;
+    int64_t end = 0;
+    int64_t crossStart = 0;
+    int64_t crossEnd = 0;
+};
+
+struct AxisRules {
+    ResizeRule size;
+    ResizeRule position;
+    ResizeRule crossSize;
+    ResizeRule crossPosition;
+};
+constexpr AxisRules Across{ResizeRule::KeepWidthGap, ResizeRule::KeepRightGap, ResizeRule::KeepHeightGap,
+                           ResizeRule::KeepBottomGap};
+constexpr AxisRules Down{ResizeRule::KeepHeightGap, ResizeRule::KeepBottomGap, ResizeRule::KeepWidthGap,
+                         ResizeRule::KeepRightGap};
+
+// The largest crossEnd of the spans added so far whose crossStart ranks below a given rank: a Fenwick tree
+// of maxima, as spans are only ever added.
+class ReachTree {
+public:
+    explicit ReachTree(std::vector<int64_t> starts)
+        : m_starts(std::move(starts)), m_tree(m_starts.size() + 1, INT64_MIN) {
+        std::sort(m_starts.begin(), m_starts.end());
+    }
+    void add(int64_t crossStart, int64_t crossEnd) {
+        for (size_t i = rank(crossStart) + 1; i < m_tree.size(); i += i & (~i + 1))
+            m_tree[i] = std::max(m_tree[i], crossEnd);
+    }
+    // Whether an added span starts before `before` and ends after `after`.
+    bool reaches(int64_t before, int64_t after) const {
+        int64_t best = INT64_MIN;
+        for (size_t i = rank(before); i > 0; i -= i & (~i + 1))
+            best = std::max(best, m_tree[i]);
+        return best > after;
+    }
+
+private:
+    size_t rank(int64_t start) const {
+        return size_t(std::lower_bound(m_starts.begin(), m_starts.end(), start) - m_starts.begin());
+    }
+    std::vector<int64_t> m_starts;
+    std::vector<int64_t> m_tree;
+};
+
+bool moves(const Plan& plan, size_t object, ResizeRule rule) {
+    return plan.has(object, rule);
+}
+
+class Sweep {
+public:
+    Sweep(const FormLayout& layout, const std::vector<size_t>& children, const AxisRules& axis, const Plan& plan)
+        : m_axis(axis) {
+        const bool horizontal = axis.size == ResizeRule::KeepWidthGap;
+        // How far the owner may grow across: up to three times its design size.
+        const int64_t crossGrowth =
+            children.empty() ? 0
+                             : 2 * std::max<int64_t>(0, ownerReferenceTwips(layout, children.front(), axis.crossSize));
+        for (size_t child : children) {
+            const LayoutObject& o = layout.objects[child];
+            if (o.row.OBJWIDTH <= 0 || o.row.OBJHEIGHT <= 0 || o.align != 0)
+                continue;
+            const int64_t left = shownLeft(o), top = o.row.OBJTOP;
+            Span s;
+            s.object = child;
+            s.start = horizontal ? left : top;
+            s.end = s.start + (horizontal ? o.row.OBJWIDTH : o.row.OBJHEIGHT);
+            s.crossStart = horizontal ? top : left;
+            s.crossEnd = s.crossStart + (horizontal ? o.row.OBJHEIGHT : o.row.OBJWIDTH);
+            if (moves(plan, child, axis.crossSize) || moves(plan, child, axis.crossPosition))
+                s.crossEnd += crossGrowth;
+            (onHiddenTabPage(o) ? m_hidden : m_shown).push_back(s);
+        }
+    }
+
+    // Calls conflict(before, after) for each span whose near edge stays while one before it, beside it
+    // across, has a far edge that moves; conflict returns whether `after` now moves.
+    template <typename Conflict> void run(const Plan& plan, Conflict&& conflict) {
+        runOn(m_shown, plan, conflict);
+        runOn(m_hidden, plan, conflict);
+    }
+
+    // The spans before `after` whose far edge moves and that reach it across.
+    std::vector<size_t> before(const Plan& plan, size_t after) const {
+        std::vector<size_t> found;
+        for (const std::vector<Span>* spans : {&m_shown, &m_hidden}) {
+            const auto b = std::find_if(spans->begin(), spans->end(), [&](const Span& s) { return s.object == after; });
+            if (b == spans->end())
+                continue;
+            for (const Span& a : *spans)
+                if (a.end <= b->start && farEdgeMoves(plan, a.object) && a.crossStart < b->crossEnd &&
+                    b->crossStart < a.crossEnd)
+                    found.push_back(a.object);
+        }
+        return found;
+    }
+
+private:
+    bool farEdgeMoves(const Plan& plan, size_t object) const {
+        return moves(plan, object, m_axis.size) || moves(plan, object, m_axis.position);
+    }
+
+    template <typename Conflict> void runOn(std::vector<Span>& spans, const Plan& plan, Conflict& conflict) {
+        if (spans.size() < 2)
+            return;
+        std::vector<size_t> byStart(spans.size()), byEnd(spans.size());
+        std::vector<int64_t> crossStarts;
+        crossStarts.reserve(spans.size());
+        for (size_t i = 0; i < spans.size(); ++i) {
+            byStart[i] = byEnd[i] = i;
+            crossStarts.push_back(spans[i].crossStart);
+        }
+        std::sort(byStart.begin(), byStart.end(), [&](size_t a, size_t b) { return spans[a].start < spans[b].start; });
+        std::sort(byEnd.begin(), byEnd.end(), [&](size_t a, size_t b) { return spans[a].end < spans[b].end; });
+        ReachTree reach(std::move(crossStarts));
+        size_t ended = 0;
+        for (size_t i : byStart) {
+            const Span& b = spans[i];
+            // Every span that ends before this one starts, and whose far edge moves, can run into it.
+            for (; ended < byEnd.size() && spans[byEnd[ended]].end <= b.start; ++ended) {
+                const Span& a = spans[byEnd[ended]];
+                if (farEdgeMoves(plan, a.object))
+                    reach.add(a.crossStart, a.crossEnd);
+            }
+            if (!moves(plan, b.object, m_axis.position) && reach.reaches(b.crossEnd, b.crossStart))
+                conflict(b.object);
+        }
+    }
+
+    const AxisRules& m_axis;
+    std::vector<Span> m_shown;
+    std::vector<Span> m_hidden;
+};
+
+void removeRule(Plan& plan, size_t object, ResizeRule rule) {
+    plan.rules[object] &= uint8_t(~(1u << int(rule)));
+}
+
+} // namespace
+
+void keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan) {
+    // Each round only adds moves or takes rules away, so it settles; the bound guards against a cycle between
+    // the axes.
+    for (int round = 0; round < 8; ++round) {
+        bool changed = false;
+        for (const AxisRules* axis : {&Across, &Down}) {
+            Sweep sweep(layout, children, *axis, plan);
+            std::vector<size_t> blocked;
+            sweep.run(plan, [&](size_t after) {
+                changed = true;
+                if (ruleRefusal(layout, after, axis->position).isEmpty()) {
+                    removeRule(plan, after, axis->size);
+                    plan.add(after, axis->position);
+                } else {
+                    blocked.push_back(after);
+                }
+            });
+            for (size_t after : blocked)
+                for (size_t before : sweep.before(plan, after)) {
+                    removeRule(plan, before, axis->size);
+                    removeRule(plan, before, axis->position);
+                }
+        }
+        if (!changed)
+            return;
+    }
+}
+
+std::vector<std::pair<size_t, size_t>> overlappingSiblings(const FormLayout& layout, const Plan& plan, size_t limit) {
+    std::vector<std::vector<size_t>> children(layout.objects.size());
+    for (size_t i = 1; i < layout.objects.size(); ++i)
+        if (hasRunTimeSize(layout.objects[i]))
+            children[layout.objects[i].owner].push_back(i);
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (const std::vector<size_t>& siblings : children) {
+        for (const AxisRules* axis : {&Across, &Down}) {
+            if (siblings.size() < 2 || pairs.size() >= limit)
+                continue;
+            Sweep sweep(layout, siblings, *axis, plan);
+            sweep.run(plan, [&](size_t after) {
+                if (pairs.size() >= limit)
+                    return;
+                for (size_t before : sweep.before(plan, after))
+                    if (pairs.size() < limit)
+                        pairs.emplace_back(before, after);
+            });
+        }
+    }
+    return pairs;
+}
