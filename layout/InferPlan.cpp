@@ -64,6 +64,17 @@ bool showsMoreWhenLarger(const LayoutObject& o, bool horizontal) {
     return !oneLine.contains(o.row.OBJTYPE) && (o.row.OBJTYPE != u"VB.TextBox" || o.multiLine);
 }
 
+// A button, by its type or its name: VB's own, an option button, or a third-party one (ctlXPButton,
+// lvButtons...), and controls named cmd..., btn... or Command...: pressed, not read, so never wider.
+bool isButton(const LayoutObject& o) {
+    const QString& type = o.row.OBJTYPE;
+    const QStringView className = QStringView(type).sliced(type.indexOf(u'.') + 1);
+    const QString& name = o.row.OBJNAME;
+    return className.contains(u"Button", Qt::CaseInsensitive) || className.contains(u"Btn", Qt::CaseInsensitive) ||
+           name.startsWith(u"cmd", Qt::CaseInsensitive) || name.startsWith(u"btn", Qt::CaseInsensitive) ||
+           name.startsWith(u"Command", Qt::CaseInsensitive);
+}
+
 bool overlapsAcross(const Extent& a, const Extent& b) {
     return a.crossStart < b.crossStart + b.crossLength && b.crossStart < a.crossStart + a.crossLength;
 }
@@ -73,6 +84,9 @@ size_t groupOf(std::vector<Extent>& extents, size_t i) {
         i = extents[i].group = extents[extents[i].group].group;
     return i;
 }
+
+// Like controls this close in place and size form a column.
+constexpr int64_t ColumnTwips = 15;
 
 class Inference {
 public:
@@ -110,10 +124,12 @@ public:
             const std::vector<size_t> beside = neighboursBeyond(e, extents, byStart);
             if (!direct && beside.empty())
                 continue;
-            const bool spans = double(e.length) >= m_t.spanShare * double(ownerLength);
+            const bool mayGrow = !(axis.horizontal && isButton(m_layout.objects[e.object]));
+            const bool spans = mayGrow && double(e.length) >= m_t.spanShare * double(ownerLength);
             // Through its neighbours a control grows up to them when it is the field before a button, or the
             // list or memo above the buttons; buttons, captions and pictures move with them instead.
-            const bool growsUpToThem = !direct && showsMoreWhenLarger(m_layout.objects[e.object], axis.horizontal) &&
+            const bool growsUpToThem = !direct && mayGrow &&
+                                       showsMoreWhenLarger(m_layout.objects[e.object], axis.horizontal) &&
                                        (double(e.start) < m_t.farShare * double(ownerLength) ||
                                         double(e.crossLength) >= m_t.spanShare * double(ownerCross));
             if (spans || growsUpToThem) {
@@ -130,6 +146,7 @@ public:
                 if (extents[b].role == Extent::Role::Member)
                     extents[groupOf(extents, b)].group = groupOf(extents, i);
         }
+        joinColumns(extents);
         const std::vector<char> moving = movingGroups(extents, ownerLength, axis);
         for (size_t i = 0; i < extents.size(); ++i)
             if (extents[i].role == Extent::Role::Member && moving[groupOf(extents, i)])
@@ -152,8 +169,9 @@ private:
     bool nearFarEdge(const Extent& e, int64_t ownerLength) const {
         const int64_t gap = ownerLength - e.end();
         const double near = std::max(double(m_t.nearTwips), m_t.nearShare * double(ownerLength));
-        // A little past the edge counts as near: forms often let a frame's border overhang it.
-        return gap >= -int64_t(m_t.nearTwips) && double(gap) <= near;
+        // Past the edge counts as near when the control starts inside: forms often let a frame's border or a
+        // report viewer overhang it, and keep the overhang as the form grows.
+        return (gap >= -int64_t(m_t.nearTwips) || e.start < ownerLength) && double(gap) <= near;
     }
 
     // The siblings that start just beyond the object, beside it across, and reach the far edge without
@@ -161,10 +179,14 @@ private:
     std::vector<size_t> neighboursBeyond(const Extent& e, const std::vector<Extent>& extents,
                                          const std::vector<size_t>& byStart) const {
         std::vector<size_t> found;
-        auto next = std::lower_bound(byStart.begin(), byStart.end(), e.end(),
+        // A neighbour that starts a few twips inside the control still lies beyond it, as drawn by hand.
+        const int64_t from = e.end() - std::min<int64_t>(m_t.overlapTwips, e.length / 2);
+        auto next = std::lower_bound(byStart.begin(), byStart.end(), from,
                                      [&](size_t i, int64_t at) { return extents[i].start < at; });
         for (; next != byStart.end() && extents[*next].start - e.end() <= m_t.nearTwips; ++next) {
             const Extent& b = extents[*next];
+            if (b.start <= e.start || b.end() <= e.end())
+                continue;
             if ((b.role == Extent::Role::Member || (b.aligned && b.length > 0)) && b.hidden == e.hidden &&
                 overlapsAcross(e, b))
                 found.push_back(*next);
@@ -172,16 +194,71 @@ private:
         return found;
     }
 
+    // Like controls at the same place along the axis, one above the other (a column of buttons, the rows of a
+    // grid of fields), reach the edge together when one does: they do not tear apart.
+    void joinColumns(std::vector<Extent>& extents) const {
+        std::vector<size_t> order(extents.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const auto& objects = m_layout.objects;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const Extent &x = extents[a], &y = extents[b];
+            const QString &tx = objects[x.object].row.OBJTYPE, &ty = objects[y.object].row.OBJTYPE;
+            return tx != ty ? tx < ty : x.start != y.start ? x.start < y.start : x.length < y.length;
+        });
+        for (size_t first = 0; first < order.size();) {
+            size_t last = first + 1;
+            const Extent& head = extents[order[first]];
+            while (last < order.size() &&
+                   objects[extents[order[last]].object].row.OBJTYPE == objects[head.object].row.OBJTYPE &&
+                   extents[order[last]].start - head.start <= ColumnTwips &&
+                   std::abs(extents[order[last]].length - head.length) <= ColumnTwips &&
+                   extents[order[last]].hidden == head.hidden)
+                ++last;
+            const auto member = std::find_if(order.begin() + int64_t(first), order.begin() + int64_t(last),
+                                             [&](size_t i) { return extents[i].role == Extent::Role::Member; });
+            if (last - first > 1 && member != order.begin() + int64_t(last)) {
+                for (size_t k = first; k < last; ++k) {
+                    Extent& e = extents[order[k]];
+                    if (e.role == Extent::Role::Apart && e.length > 0 && !e.aligned) {
+                        e.role = Extent::Role::Member;
+                        e.group = order[k];
+                    }
+                    if (e.role == Extent::Role::Member)
+                        extents[groupOf(extents, order[k])].group = groupOf(extents, *member);
+                }
+            }
+            first = last;
+        }
+    }
+
     // A group moves as a whole when all of it starts in the owner's far part and every member may move;
     // else it stays as a whole.
     std::vector<char> movingGroups(std::vector<Extent>& extents, int64_t ownerLength, const Axis& axis) const {
-        std::vector<char> moving(extents.size(), 1);
+        std::vector<char> allFar(extents.size(), 1), allMovable(extents.size(), 1), allPastQuarter(extents.size(), 1);
+        std::vector<int64_t> first(extents.size(), INT64_MAX), last(extents.size(), INT64_MIN);
+        std::vector<size_t> members(extents.size(), 0);
         for (size_t i = 0; i < extents.size(); ++i) {
             if (extents[i].role != Extent::Role::Member)
                 continue;
-            char& group = moving[groupOf(extents, i)];
-            group = group && double(extents[i].start) >= m_t.farShare * double(ownerLength) &&
-                    ruleRefusal(m_layout, extents[i].object, axis.position).isEmpty();
+            const size_t g = groupOf(extents, i);
+            const double start = double(extents[i].start);
+            // A row a few twips short of the middle is drawn in the far half all the same.
+            allFar[g] = allFar[g] && start >= m_t.farShare * double(ownerLength) - m_t.overlapTwips;
+            allPastQuarter[g] = allPastQuarter[g] && start >= m_t.farShare / 2 * double(ownerLength);
+            allMovable[g] = allMovable[g] && ruleRefusal(m_layout, extents[i].object, axis.position).isEmpty();
+            ++members[g];
+            first[g] = std::min(first[g], extents[i].start);
+            last[g] = std::max(last[g], extents[i].end());
+        }
+        std::vector<char> moving(extents.size(), 0);
+        for (size_t g = 0; g < extents.size(); ++g) {
+            // A row of buttons across lies in the far half as a whole when its middle does (Add beside Cancel
+            // at the right end of a dialog), and it keeps clear of the near quarter, where a row starts that
+            // runs along the whole owner.
+            const bool rowInFarHalf = axis.horizontal && members[g] > 1 && allPastQuarter[g] &&
+                                      double(first[g] + last[g]) / 2 >= m_t.farShare * double(ownerLength);
+            moving[g] = allMovable[g] && (allFar[g] || rowInFarHalf);
         }
         return moving;
     }
@@ -217,7 +294,8 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
         if (children[owner].empty())
             continue;
         for (const Axis& axis : Axes)
-            if (owner == 0 || inference.plan().has(owner, axis.size))
+            if (owner == 0 || inference.plan().has(owner, axis.size) ||
+                stretchesWithForm(layout.objects[owner], axis.horizontal))
                 inference.planChildren(children[owner], axis);
         inference.keepApart(children[owner]);
     }

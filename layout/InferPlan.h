@@ -24,7 +24,10 @@ struct PlanThresholds {
     int32_t nearTwips = 360;
     // Spans most of the owner: the size is at least this share of it.
     double spanShare = 0.6;
-    // Starts in the far part: the near edge lies beyond this share of the owner.
+    // Starts in the far part: the near edge lies beyond this share of the owner, less overlapTwips.
     double farShare = 0.5;
+    // A sibling that starts this far inside a control, or less than half of it, still lies beyond it; a group
+    // this far short of the far part still starts in it: what a hand misses by when it draws a form.
+    int32_t overlapTwips = 120;
 };
 Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds);

@@ -71,13 +71,14 @@ void TestLayout::inferredRules_data() {
     QTest::addColumn<QString>("words");
     // Form1 is 6000 x 4000: near an edge is within a tenth of the owner (600 across, 400 down), most is 60 %.
     QTest::newRow("a list spanning the width to near the right edge keeps its width gap")
-        << formWith(button("lst", 120, 120, 5760, 1000)) << "lst"
+        << formWith(control("VB.ListBox", "lst", 120, 120, 5760, 1000)) << "lst"
         << "width";
     QTest::newRow("a button in the bottom right corner keeps both distances")
         << formWith(button("cmdOK", 4800, 3400, 1095, 495)) << "cmdOK"
         << "right bottom";
-    QTest::newRow("a grid filling the form keeps both gaps") << formWith(button("grd", 120, 120, 5760, 3760)) << "grd"
-                                                             << "width height";
+    QTest::newRow("a grid filling the form keeps both gaps")
+        << formWith(control("MSFlexGridLib.MSFlexGrid", "grd", 120, 120, 5760, 3760)) << "grd"
+        << "width height";
     QTest::newRow("a label in the top left corner stays fixed") << formWith(button("lbl", 120, 120, 1000, 255)) << "lbl"
                                                                 << "";
     QTest::newRow("a button in the right half but far from the edge stays fixed")
@@ -87,10 +88,13 @@ void TestLayout::inferredRules_data() {
         << formWith(button("cmd", 2500, 120, 3000, 255)) << "cmd"
         << "";
     QTest::newRow("a frame overhanging the edges a little still follows them")
-        << formWith(button("fra", 0, 3500, 6030, 530)) << "fra"
+        << formWith(control("VB.Frame", "fra", 0, 3500, 6030, 530)) << "fra"
         << "width bottom";
-    QTest::newRow("a control far beyond the right edge stays fixed")
+    QTest::newRow("a control that starts inside and overhangs the right edge keeps its distance from it")
         << formWith(button("cmd", 5000, 120, 2000, 255)) << "cmd"
+        << "right";
+    QTest::newRow("a control beyond the right edge stays fixed")
+        << formWith(button("cmd", 6100, 120, 2000, 255)) << "cmd"
         << "";
     QTest::newRow("a control inside a frame that follows the form follows the frame's edges")
         << formWith(frame("fra", 120, 120, 5760, 3760, button("cmdIn", 4500, 3100, 900, 495))) << "cmdIn"
@@ -110,9 +114,10 @@ void TestLayout::inferredRules_data() {
     QTest::newRow("a button left of a neighbour in another row stays")
         << formWith(button("cmdOK", 3600, 2400, 1095, 495) + button("cmdCancel", 4800, 3400, 1095, 495)) << "cmdOK"
         << "";
-    QTest::newRow("a row of buttons that starts in the left half stays as a whole")
-        << formWith(button("cmdA", 2800, 3400, 1500, 495) + button("cmdB", 4400, 3400, 1500, 495)) << "cmdB"
-        << "bottom";
+    const QStringList longRow = button("cmdA", 1200, 3400, 1500, 495) + button("cmdB", 2800, 3400, 1500, 495) +
+                                button("cmdC", 4400, 3400, 1500, 495);
+    QTest::newRow("a row of buttons that starts in the near quarter stays as a whole") << formWith(longRow) << "cmdC"
+                                                                                       << "bottom";
     QTest::newRow("a column of lamps down to the bottom edge stays as a whole")
         << formWith(control("VB.Shape", "shp", 120, 400, 300, 600, {"Index = 0"}) +
                     control("VB.Shape", "shp", 120, 1100, 300, 600, {"Index = 1"}) +
@@ -125,9 +130,7 @@ void TestLayout::inferredRules_data() {
         << formWith(text("txtFind", 1440, 150, 3255, 315) + button("cmdFind", 4800, 120, 1095, 375)) << "txtFind"
         << "width";
     QTest::newRow("a text before buttons that stay keeps its width")
-        << formWith(text("txtFind", 120, 3400, 2580, 315) + button("cmdA", 2800, 3400, 1500, 495) +
-                    button("cmdB", 4400, 3400, 1500, 495))
-        << "txtFind"
+        << formWith(text("txtFind", 120, 3400, 980, 315) + longRow) << "txtFind"
         << "bottom";
     QTest::newRow("a label before a button at the right edge stays")
         << formWith(control("VB.Label", "lblFind", 1440, 150, 3255, 315) + button("cmdFind", 4800, 120, 1095, 375))
@@ -195,12 +198,47 @@ void TestLayout::inferredRules_data() {
     QTest::newRow("an aligned picture box is sized by VB")
         << formWith(control("VB.PictureBox", "picBar", 0, 3500, 6000, 500, {"Align = 2  'Align Bottom"})) << "picBar"
         << "";
-    QTest::newRow("a control on an aligned picture box stays fixed")
+    const QStringList topBar = control("VB.PictureBox", "picBar", 0, 0, 6000, 500,
+                                       QStringList{"Align = 1  'Align Top", "ScaleHeight = 500", "ScaleWidth = 6000"} +
+                                           text("txtUrl", 120, 60, 4500, 315) + button("cmdGo", 4800, 60, 1095, 375));
+    QTest::newRow("a button at the end of a top bar keeps its distance from the bar's right end")
+        << formWith(topBar) << "cmdGo"
+        << "right";
+    QTest::newRow("a field before it on the bar grows up to it") << formWith(topBar) << "txtUrl"
+                                                                 << "width";
+    QTest::newRow("a control on a bottom bar follows it across, not down")
         << formWith(control("VB.PictureBox", "picBar", 0, 3500, 6000, 500,
                             QStringList{"Align = 2  'Align Bottom", "ScaleHeight = 500", "ScaleWidth = 6000"} +
                                 button("cmdBar", 4800, 0, 1095, 495)))
         << "cmdBar"
-        << "";
+        << "right";
+    const QStringList thirdPartyRow = control("nexIRC.ctlXPButton", "cmdHelp", 120, 3400, 1095, 495) +
+                                      control("nexIRC.ctlXPButton", "cmdAdd", 2500, 3400, 1500, 495) +
+                                      control("nexIRC.ctlXPButton", "cmdCancel", 4100, 3400, 1780, 495) +
+                                      control("VB.ListBox", "lst", 120, 120, 5760, 3100);
+    QTest::newRow("a third-party button beside Cancel moves with it, never wider")
+        << formWith(thirdPartyRow) << "cmdAdd"
+        << "right bottom";
+    QTest::newRow("a button at the near end of the row stays there") << formWith(thirdPartyRow) << "cmdHelp"
+                                                                     << "bottom";
+    QTest::newRow("a field that ends 15 twips into the list beside it grows up to it")
+        << formWith(text("txtText", 120, 3500, 4515, 315) + control("VB.ListBox", "lstNames", 4620, 120, 1260, 3700))
+        << "txtText"
+        << "width bottom";
+    QTest::newRow("a grid that overhangs the bottom edge from inside keeps its height gap")
+        << formWith(control("CRVIEWERLibCtl.CRViewer", "crv", 0, 0, 6000, 5065)) << "crv"
+        << "width height";
+    QTest::newRow("a row of buttons a few twips short of the middle moves as a whole")
+        << formWith(button("cmdA", 2993, 3400, 1400, 495) + button("cmdClose", 4500, 3400, 1400, 495)) << "cmdA"
+        << "right bottom";
+    // Each row's field reaches the right edge through the button beside it, but the last row has none.
+    QStringList rows;
+    for (int i = 0; i < 3; ++i)
+        rows += text("txtValue", 3500, 120 + 480 * i, 1500, 315, {QStringLiteral("Index = %1").arg(i)});
+    rows +=
+        button("cmdPick", 5100, 120, 375, 315, {"Index = 0"}) + button("cmdPick", 5100, 600, 375, 315, {"Index = 1"});
+    QTest::newRow("a column of like fields moves together") << formWith(rows) << "txtValue(2)"
+                                                            << "right";
     QTest::newRow("a control on a hidden tab page is planned where its page shows it")
         << formWith(control("TabDlg.SSTab", "tabPages", 0, 0, 6000, 4000, button("cmdHidden", -70200, 3400, 1095, 495)))
         << "cmdHidden"
