@@ -9,6 +9,7 @@
 #include "PreviewPicture.h"
 #include "Procedure.h"
 #include "RunProcedure.h"
+#include "SiblingOverlaps.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,7 +55,7 @@ QString placementsJson(const FormLayout& layout, const std::vector<Placement>& p
     return text;
 }
 
-CliResult preview(const CliRequest& request, const FormLayout& layout, const QString& procedure) {
+CliResult preview(const CliRequest& request, const FormLayout& layout, const Plan& plan, const QString& procedure) {
     const ClientSize client{request.layout.clientWidth, request.layout.clientHeight};
     const std::vector<Placement> placements = runProcedure(procedure, layout, client);
     if (!request.layout.pngPath.isEmpty()) {
@@ -64,7 +65,14 @@ CliResult preview(const CliRequest& request, const FormLayout& layout, const QSt
                           QCoreApplication::translate("fenwold-cli", "画像を書き込めませんでした: %1")
                               .arg(request.layout.pngPath));
     }
-    return {ExitSuccess, request.json ? placementsJson(layout, placements) : placementsText(layout, placements), {}};
+    const QString overlaps = overlappingSiblingsText(layout, plan);
+    return {ExitSuccess, request.json ? placementsJson(layout, placements) : placementsText(layout, placements),
+            overlaps.isEmpty()
+                ? QString()
+                : QCoreApplication::translate(
+                      "fenwold-cli",
+                      "fenwold-cli: フォームが大きくなると、このプランでは次のコントロールが重なります: %1\n")
+                      .arg(overlaps)};
 }
 
 } // namespace
@@ -74,10 +82,11 @@ CliResult runLayoutCommand(const CliRequest& request) {
     if (*request.command == CliCommand::Plan)
         return {ExitSuccess, planText(layout, inferPlan(layout)), {}};
     try {
-        const QString procedure = writeProcedure(layout, planFor(request, layout));
+        const Plan plan = planFor(request, layout);
+        const QString procedure = writeProcedure(layout, plan);
         if (*request.command == CliCommand::Procedure)
             return {ExitSuccess, procedure, {}};
-        return preview(request, layout, procedure);
+        return preview(request, layout, plan, procedure);
     } catch (const PlanFileError& error) {
         return {ExitBadUsage,
                 {},

@@ -1,6 +1,7 @@
 #include "PlanFile.h"
 
 #include "RuleWords.h"
+#include "SiblingOverlaps.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -23,6 +24,12 @@ QString planText(const FormLayout& layout, const Plan& plan) {
                                             "' %1 は大きさが変わりません (BorderStyle で枠を動かせず、最大化ボタンも"
                                             "ありません)。どのコントロールも固定にしました")
                     .arg(layout.objects.front().row.OBJNAME) +
+                u'\n';
+    const QString overlaps = overlappingSiblingsText(layout, plan);
+    if (!overlaps.isEmpty())
+        text += QCoreApplication::translate("fenwold-layout",
+                                            "' フォームが大きくなると、このプランでは次のコントロールが重なります: %1")
+                    .arg(overlaps) +
                 u'\n';
     for (size_t i = 1; i < layout.objects.size(); ++i) {
         if (!hasRunTimeSize(layout.objects[i]) || !layout.objects[i].nameable)

@@ -2,6 +2,7 @@
 
 #include "CodePageText.h"
 #include "ProcedureHeader.h"
+#include "SiblingOverlaps.h"
 
 #include "Failure.h"
 
@@ -218,6 +219,7 @@ QString writeProcedure(const FormLayout& layout, const Plan& plan) {
             body.append(Indent + statement);
     }
 
+    notes.setOverlaps(overlappingSiblingsText(layout, plan));
     const MinimumClient least = minimumClient(layout, plan);
     QStringList lines{QStringLiteral("Private Sub %1()").arg(resizeProcedureName(layout))};
     for (const QString& line : notes.header(layout, least))

@@ -120,6 +120,8 @@ QStringList ProcedureNotes::header(const FormLayout& layout, const MinimumClient
     if (m_tabs)
         lines.append(QStringLiteral("' Controls on hidden tab pages lie %1 twips to the left and keep that offset.")
                          .arg(HiddenTabOffset));
+    if (!m_overlaps.isEmpty())
+        lines.append(QStringLiteral("' As the form grows, this plan makes these controls overlap: %1").arg(m_overlaps));
     for (const LeftOut* kind : {&m_unsized, &m_unnamed, &m_aligned, &m_unscaled, &m_byWidth}) {
         if (kind->names.isEmpty())
             continue;

@@ -14,6 +14,8 @@ class ProcedureNotes {
 public:
     // Notes what the object adds to the header.
     void take(const FormLayout& layout, size_t object, const Plan& plan);
+    // Names the pairs of controls that the plan makes overlap.
+    void setOverlaps(const QString& pairs) { m_overlaps = pairs; }
     // The comment lines, each starting with "'".
     QStringList header(const FormLayout& layout, const MinimumClient& least) const;
 
@@ -31,6 +33,7 @@ private:
     LeftOut m_aligned{QStringLiteral("Aligned by VB, left out"), {}, {}};
     LeftOut m_unscaled{QStringLiteral("Scaled in other units or with an origin; their children are left out"), {}, {}};
     LeftOut m_byWidth{QStringLiteral("No ScaleWidth in the form file, measured by Width and Height"), {}, {}};
+    QString m_overlaps;
     bool m_pixels = false;
     bool m_tabs = false;
     bool m_untypedContainers = false;

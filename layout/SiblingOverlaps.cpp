@@ -1,5 +1,7 @@
 #include "SiblingOverlaps.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
@@ -173,6 +175,17 @@ void keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& chil
         if (!changed)
             return;
     }
+}
+
+QString overlappingSiblingsText(const FormLayout& layout, const Plan& plan) {
+    constexpr size_t Shown = 8;
+    const std::vector<std::pair<size_t, size_t>> pairs = overlappingSiblings(layout, plan, Shown + 1);
+    QStringList names;
+    for (size_t i = 0; i < pairs.size() && i < Shown; ++i)
+        names.append(codeName(layout, pairs[i].first) + u'/' + codeName(layout, pairs[i].second));
+    if (pairs.size() > Shown)
+        names.append(QStringLiteral("..."));
+    return names.join(QStringLiteral(", "));
 }
 
 std::vector<std::pair<size_t, size_t>> overlappingSiblings(const FormLayout& layout, const Plan& plan, size_t limit) {

@@ -3,6 +3,8 @@
 #include "FormLayout.h"
 #include "LayoutRules.h"
 
+#include <QString>
+
 #include <utility>
 #include <vector>
 
@@ -18,3 +20,6 @@ void keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& chil
 // The pairs the plan makes overlap, the one before the other first, at most `limit` of them.
 std::vector<std::pair<size_t, size_t>> overlappingSiblings(const FormLayout& layout, const Plan& plan,
                                                            size_t limit = 20);
+
+// "a/b, c/d" for those pairs, with "..." when there may be more; empty when there are none.
+QString overlappingSiblingsText(const FormLayout& layout, const Plan& plan);

@@ -325,6 +325,12 @@ An error in the procedure, a negative size or an owner resized after its child i
         <source>VB のコードで名前を指せません (名前が不正か、VB の予約語か、同じラベルのオブジェクトが複数あります)</source>
         <translation>VB code cannot name it (the name is not valid, is a word VB keeps for itself, or more than one object has the label)</translation>
     </message>
+    <message>
+        <source>fenwold-cli: フォームが大きくなると、このプランでは次のコントロールが重なります: %1
+</source>
+        <translation>fenwold-cli: as the form grows, this plan makes these controls overlap: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>fenwold-core</name>
@@ -601,6 +607,10 @@ An error in the procedure, a negative size or an owner resized after its child i
     <message>
         <source>%1 (%2) には Move メソッドがありません</source>
         <translation>%1 (%2) has no Move method</translation>
+    </message>
+    <message>
+        <source>&apos; フォームが大きくなると、このプランでは次のコントロールが重なります: %1</source>
+        <translation>&apos; As the form grows, this plan makes these controls overlap: %1</translation>
     </message>
 </context>
 <context>

@@ -391,6 +391,10 @@ void TestLayout::procedureLines_data() {
     mdiForm.replace(1, QStringLiteral("Begin VB.MDIForm MDIForm1"));
     QTest::newRow("an MDI form gets the MDI form's event") << mdiForm << ""
                                                            << "Private Sub MDIForm_Resize()";
+    QTest::newRow("a plan that runs a list over the button beside it says so")
+        << formWith(control("VB.ListBox", "lst", 120, 120, 3000, 1000) + button("cmdNext", 3200, 120, 1095, 495))
+        << "lst width"
+        << "' As the form grows, this plan makes these controls overlap: lst/cmdNext";
     QTest::newRow("Japanese names are written as the form spells them")
         << formWith(button("一覧", 120, 120, 5760, 1000)) << "一覧 width"
         << "一覧.Width = W - 240";

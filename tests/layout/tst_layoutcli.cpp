@@ -20,6 +20,7 @@ private slots:
     void previewJsonIsExactlyTheArray();
     void previewPicture();
     void previewPictureShowsAlignedControlsWhereVbPutsThem();
+    void previewNamesThePairsAPlanMakesOverlap();
     void otherCodePage();
     void missingFormFails();
 
@@ -149,6 +150,19 @@ void TestLayoutCli::previewPictureShowsAlignedControlsWhereVbPutsThem() {
     QVERIFY(!image.isNull());
     QVERIFY2(QColor(image.pixel(inStretchedPart)).blue() == 255 && QColor(image.pixel(inStretchedPart)).red() < 240,
              qPrintable(QColor(image.pixel(inStretchedPart)).name()));
+}
+
+void TestLayoutCli::previewNamesThePairsAPlanMakesOverlap() {
+    const QString form = writeFile(m_dir.filePath("Overlap.frm"),
+                                   encoded(formWith(control("VB.ListBox", "lst", 120, 120, 3000, 1000) +
+                                                    control("VB.CommandButton", "cmdNext", 3200, 120, 1095, 495))));
+    const QString plan = writeFile(m_dir.filePath("overlap.plan"), "lst width\n");
+    const CliRun run = runCli({"preview", form, "--size", "9000x4000", "--plan", plan});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.errors.contains(QStringLiteral("lst/cmdNext")), qPrintable(run.errors));
+    // The inferred plan moves the button with the list instead.
+    const CliRun inferred = runCli({"preview", form, "--size", "9000x4000"});
+    QCOMPARE(inferred.errors, QString());
 }
 
 void TestLayoutCli::otherCodePage() {
