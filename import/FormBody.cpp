@@ -140,10 +140,12 @@ void FormBody::insertPending() {
 
 } // namespace
 
-void ReadFormBody(ItemReader& reader, const FormHeaderRow& form, const InsertRowAt& insert) {
+void ReadFormBody(ItemReader& reader, const FormHeaderRow& form, const InsertRowAt& insert, const SeeItem* see) {
     FormBody body(form, insert);
     while (!reader.AtEnd()) {
         const QString item = reader.ReadItem();
+        if (see)
+            (*see)(item);
         if (!atItem(reader, item, [&] { return body.take(item, reader.itemLine()); }))
             break;
     }

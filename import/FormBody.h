@@ -14,4 +14,6 @@
 // or an End outside the form's block, and whatever insert throws. A file that ends, or reaches its
 // "Attribute" items, inside a block (cut short) throws Failure::InputPastEnd naming the innermost
 // open object and the line of its Begin.
-void ReadFormBody(ItemReader& reader, const FormHeaderRow& form, const InsertRowAt& insert);
+// Each item read is shown to `see` first, when there is one.
+void ReadFormBody(ItemReader& reader, const FormHeaderRow& form, const InsertRowAt& insert,
+                  const SeeItem* see = nullptr);

@@ -108,7 +108,7 @@ void checkFileStart(const ItemReader& reader, QStringView item) {
 
 } // namespace
 
-FormHeaderRow ReadFormHeader(ItemReader& reader, const InsertRowAt& insert) {
+FormHeaderRow ReadFormHeader(ItemReader& reader, const InsertRowAt& insert, const SeeItem* see) {
     FormHeader header;
     bool started = false;
     int64_t beginLine = 0;
@@ -122,6 +122,8 @@ FormHeaderRow ReadFormHeader(ItemReader& reader, const InsertRowAt& insert) {
                               .arg(header.missing().join(QStringLiteral(", ")), reader.fileName(),
                                    QString::number(std::max<int64_t>(reader.itemLine(), 1))));
         const QString item = reader.ReadItem();
+        if (see)
+            (*see)(item);
         if (!started && !item.isEmpty()) {
             checkFileStart(reader, item);
             started = true;

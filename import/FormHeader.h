@@ -19,4 +19,5 @@ struct FormHeaderRow {
 // Throws Failure::InvalidFileFormat when the file does not begin as a form file does (a binary
 // file, a project file), Failure naming the item for an item the rules reject, and
 // Failure::InputPastEnd naming what the header still lacks when the file ends first.
-FormHeaderRow ReadFormHeader(ItemReader& reader, const InsertRowAt& insert);
+// Each item read is shown to `see` first, when there is one.
+FormHeaderRow ReadFormHeader(ItemReader& reader, const InsertRowAt& insert, const SeeItem* see = nullptr);

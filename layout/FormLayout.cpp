@@ -127,41 +127,39 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, Ope
     FormLayout layout;
     layout.fileName = fileName;
     layout.codePage = codePage.name();
-    std::vector<ScaleProperties> scales;
-    {
-        ItemReader reader = openReader();
-        scales = readScaleProperties(reader);
-    }
-    // One entry per Begin item: room for every row at once, not twice as much while the vector grows.
-    layout.objects.reserve(scales.size());
+    ScalePropertiesReader scaleReader;
     {
         ItemReader reader = openReader();
         // The owner of a row at level L is the last row stored at level L - 1, as the import's owner stack.
         std::vector<size_t> lastAtLevel;
         // A form of many objects is made of control arrays (VB allows 255 names): each text is kept once.
         QSet<QString> texts;
-        ReadFormObjects(reader, [&](const ObjectRow& row) {
-            LayoutObject object;
-            object.row = {*texts.insert(row.OBJNAME),
-                          *texts.insert(row.OBJINDEX),
-                          *texts.insert(row.OBJTYPE),
-                          row.OBJHEIGHT,
-                          row.OBJLEFT,
-                          row.OBJTOP,
-                          row.OBJWIDTH};
-            const size_t level = size_t(std::max(row.OBJLEVEL, 0));
-            // The import stores the form first and every other row inside an owner stored before it.
-            if ((level == 0) != layout.objects.empty() || level > lastAtLevel.size())
-                throw Failure(Failure::InternalError,
-                              QCoreApplication::translate("fenwold-layout", "%1 の所有者が見つかりません")
-                                  .arg(ObjectLabel(row.OBJNAME, row.OBJINDEX)));
-            if (level > 0)
-                object.owner = lastAtLevel[level - 1];
-            lastAtLevel.resize(level + 1);
-            lastAtLevel[level] = layout.objects.size();
-            layout.objects.push_back(std::move(object));
-        });
+        ReadFormObjects(
+            reader,
+            [&](const ObjectRow& row) {
+                LayoutObject object;
+                object.row = {*texts.insert(row.OBJNAME),
+                              *texts.insert(row.OBJINDEX),
+                              *texts.insert(row.OBJTYPE),
+                              row.OBJHEIGHT,
+                              row.OBJLEFT,
+                              row.OBJTOP,
+                              row.OBJWIDTH};
+                const size_t level = size_t(std::max(row.OBJLEVEL, 0));
+                // The import stores the form first and every other row inside an owner stored before it.
+                if ((level == 0) != layout.objects.empty() || level > lastAtLevel.size())
+                    throw Failure(Failure::InternalError,
+                                  QCoreApplication::translate("fenwold-layout", "%1 の所有者が見つかりません")
+                                      .arg(ObjectLabel(row.OBJNAME, row.OBJINDEX)));
+                if (level > 0)
+                    object.owner = lastAtLevel[level - 1];
+                lastAtLevel.resize(level + 1);
+                lastAtLevel[level] = layout.objects.size();
+                layout.objects.push_back(std::move(object));
+            },
+            [&scaleReader](const QString& item) { scaleReader.see(item); });
     }
+    std::vector<ScaleProperties> scales = scaleReader.take();
     for (size_t i = 0; i < layout.objects.size() && i < scales.size(); ++i)
         addProperties(layout.objects[i], scales[i], i == 0);
     // Not kept while the labels are compared.

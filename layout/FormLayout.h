@@ -71,8 +71,8 @@ struct FormLayout {
     std::vector<LayoutObject> objects;
 };
 
-// Reads a form file without a database: the rows of the import (ReadFormObjects) and, from a second
-// pass over the same items, each object's ScaleMode, ScaleWidth, ScaleHeight, ScaleLeft, ScaleTop,
+// Reads a form file without a database, in one pass: the rows of the import (ReadFormObjects) and, from the
+// same items, each object's ScaleMode, ScaleWidth, ScaleHeight, ScaleLeft, ScaleTop,
 // Align and MultiLine, and the form's BorderStyle, MaxButton, WindowState and MDIChild. Throws Failure as the import
 // does; a form that imports always reads.
 FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage = {});

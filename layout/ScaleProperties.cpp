@@ -1,10 +1,8 @@
 #include "ScaleProperties.h"
 
 #include "ItemRules.h"
-#include "PropertyBlocks.h"
 
 #include "Failure.h"
-#include "ItemReader.h"
 
 namespace {
 
@@ -38,28 +36,23 @@ void takeProperty(const QString& item, ScaleProperties& properties) {
 
 } // namespace
 
-std::vector<ScaleProperties> readScaleProperties(ItemReader& reader) {
-    std::vector<ScaleProperties> objects;
-    // The entries the next property item may belong to, innermost last; none before the form's Begin.
-    std::vector<size_t> open;
-    PropertyBlocks blocks;
-    while (!reader.AtEnd()) {
-        const QString item = reader.ReadItem();
-        if (blocks.take(item))
-            continue;
-        if (isBeginItem(item)) {
-            open.push_back(objects.size());
-            objects.emplace_back();
-        } else if (isEndItem(item)) {
-            if (!open.empty())
-                open.pop_back();
-        } else if (!objects.empty()) {
-            takeProperty(item, objects[open.empty() ? 0 : open.back()]);
-        }
-        if (isAttributeItem(item))
-            break;
+void ScalePropertiesReader::see(const QString& item) {
+    if (m_ended || m_blocks.take(item))
+        return;
+    if (isBeginItem(item)) {
+        m_open.push_back(m_objects.size());
+        m_objects.emplace_back();
+    } else if (isEndItem(item)) {
+        if (!m_open.empty())
+            m_open.pop_back();
+    } else if (!m_objects.empty()) {
+        takeProperty(item, m_objects[m_open.empty() ? 0 : m_open.back()]);
     }
-    if (objects.empty())
-        objects.emplace_back();
-    return objects;
+    m_ended = isAttributeItem(item);
+}
+
+std::vector<ScaleProperties> ScalePropertiesReader::take() {
+    if (m_objects.empty())
+        m_objects.emplace_back();
+    return std::move(m_objects);
 }

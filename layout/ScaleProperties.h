@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
-class ItemReader;
+#include "PropertyBlocks.h"
+
+#include <QString>
 
 // The properties of one object that say how it measures its children and whether VB aligns it, and
 // those the plan looks at: whether a form can change its size, whether a text box shows many lines.
@@ -27,7 +29,19 @@ struct ScaleProperties {
     bool unreadable = false;
 };
 
-// Reads a form file from its start and returns one entry per object in the order of their Begin items,
-// the form's first (the form's header included, which the import reads apart). Items of property
-// blocks are skipped, as the import skips them. Throws Failure as the item reader does.
-std::vector<ScaleProperties> readScaleProperties(ItemReader& reader);
+// Takes the items of a form file from its start, as the import reads them, and keeps one entry per object
+// in the order of their Begin items, the form's first (its header included). Items of property blocks are
+// skipped, as the import skips them; nothing after the first Attribute item counts.
+class ScalePropertiesReader {
+public:
+    void see(const QString& item);
+    // The entries, at least the form's.
+    std::vector<ScaleProperties> take();
+
+private:
+    std::vector<ScaleProperties> m_objects;
+    // The entries the next property item may belong to, innermost last; none before the form's Begin.
+    std::vector<size_t> m_open;
+    PropertyBlocks m_blocks;
+    bool m_ended = false;
+};
