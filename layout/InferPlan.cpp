@@ -120,16 +120,21 @@ public:
             Extent& e = extents[i];
             if (e.length <= 0 || e.aligned)
                 continue;
-            const bool direct = nearFarEdge(e, ownerLength);
+            const LayoutObject& o = m_layout.objects[e.object];
+            const bool mayGrow = !(axis.horizontal && isButton(o));
+            // The single pane of a form, or the list of a dialog, starts at the margin and spans most of it:
+            // it fills the owner, however far from the other edge it was drawn.
+            const bool fillsFromMargin = mayGrow && e.start >= 0 && e.start <= m_t.marginTwips &&
+                                         double(e.length) >= m_t.spanShare * double(ownerLength) &&
+                                         showsMoreWhenLarger(o, axis.horizontal);
+            const bool direct = nearFarEdge(e, ownerLength) || fillsFromMargin;
             const std::vector<size_t> beside = neighboursBeyond(e, extents, byStart);
             if (!direct && beside.empty())
                 continue;
-            const bool mayGrow = !(axis.horizontal && isButton(m_layout.objects[e.object]));
             const bool spans = mayGrow && double(e.length) >= m_t.spanShare * double(ownerLength);
             // Through its neighbours a control grows up to them when it is the field before a button, or the
             // list or memo above the buttons; buttons, captions and pictures move with them instead.
-            const bool growsUpToThem = !direct && mayGrow &&
-                                       showsMoreWhenLarger(m_layout.objects[e.object], axis.horizontal) &&
+            const bool growsUpToThem = !direct && mayGrow && showsMoreWhenLarger(o, axis.horizontal) &&
                                        (double(e.start) < m_t.farShare * double(ownerLength) ||
                                         double(e.crossLength) >= m_t.spanShare * double(ownerCross));
             if (spans || growsUpToThem) {
@@ -147,7 +152,9 @@ public:
                     extents[groupOf(extents, b)].group = groupOf(extents, i);
         }
         joinColumns(extents);
-        const std::vector<char> moving = movingGroups(extents, ownerLength, axis);
+        const size_t owner = m_layout.objects[children.front()].owner;
+        const bool nested = owner != 0 && !stretchesWithForm(m_layout.objects[owner], axis.horizontal);
+        const std::vector<char> moving = movingGroups(extents, ownerLength, axis, nested);
         for (size_t i = 0; i < extents.size(); ++i)
             if (extents[i].role == Extent::Role::Member && moving[groupOf(extents, i)])
                 addIfAllowed(extents[i].object, axis.position);
@@ -168,7 +175,7 @@ public:
 private:
     bool nearFarEdge(const Extent& e, int64_t ownerLength) const {
         const int64_t gap = ownerLength - e.end();
-        const double near = std::max(double(m_t.nearTwips), m_t.nearShare * double(ownerLength));
+        const double near = std::max(double(m_t.edgeTwips), m_t.nearShare * double(ownerLength));
         // Past the edge counts as near when the control starts inside: forms often let a frame's border or a
         // report viewer overhang it, and keep the overhang as the form grows.
         return (gap >= -int64_t(m_t.nearTwips) || e.start < ownerLength) && double(gap) <= near;
@@ -234,8 +241,12 @@ private:
 
     // A group moves as a whole when all of it starts in the owner's far part and every member may move;
     // else it stays as a whole.
-    std::vector<char> movingGroups(std::vector<Extent>& extents, int64_t ownerLength, const Axis& axis) const {
+    // Captions follow the field or button they name, never alone; inside a frame or picture box only buttons
+    // move, as developers grow a container and the one control that fills it and leave the rest.
+    std::vector<char> movingGroups(std::vector<Extent>& extents, int64_t ownerLength, const Axis& axis,
+                                   bool nested) const {
         std::vector<char> allFar(extents.size(), 1), allMovable(extents.size(), 1), allPastQuarter(extents.size(), 1);
+        std::vector<char> anyButton(extents.size(), 0), anyNotLabel(extents.size(), 0);
         std::vector<int64_t> first(extents.size(), INT64_MAX), last(extents.size(), INT64_MIN);
         std::vector<size_t> members(extents.size(), 0);
         for (size_t i = 0; i < extents.size(); ++i) {
@@ -247,6 +258,9 @@ private:
             allFar[g] = allFar[g] && start >= m_t.farShare * double(ownerLength) - m_t.overlapTwips;
             allPastQuarter[g] = allPastQuarter[g] && start >= m_t.farShare / 2 * double(ownerLength);
             allMovable[g] = allMovable[g] && ruleRefusal(m_layout, extents[i].object, axis.position).isEmpty();
+            const LayoutObject& o = m_layout.objects[extents[i].object];
+            anyButton[g] = anyButton[g] || isButton(o);
+            anyNotLabel[g] = anyNotLabel[g] || o.row.OBJTYPE != u"VB.Label";
             ++members[g];
             first[g] = std::min(first[g], extents[i].start);
             last[g] = std::max(last[g], extents[i].end());
@@ -258,7 +272,7 @@ private:
             // runs along the whole owner.
             const bool rowInFarHalf = axis.horizontal && members[g] > 1 && allPastQuarter[g] &&
                                       double(first[g] + last[g]) / 2 >= m_t.farShare * double(ownerLength);
-            moving[g] = allMovable[g] && (allFar[g] || rowInFarHalf);
+            moving[g] = allMovable[g] && (allFar[g] || rowInFarHalf) && anyNotLabel[g] && (!nested || anyButton[g]);
         }
         return moving;
     }

@@ -18,10 +18,14 @@ Plan inferPlan(const FormLayout& layout);
 
 // The thresholds, as shares of the owner's inside and in twips.
 struct PlanThresholds {
-    // Near the far edge: the gap is at most this share of the owner, or at most nearTwips, and the object
-    // overhangs the edge by at most nearTwips. Siblings beside each other are at most nearTwips apart.
+    // Near the far edge: the gap is at most this share of the owner, or at most edgeTwips, and the object
+    // starts inside the owner or overhangs the edge by at most nearTwips. Siblings beside each other are at
+    // most nearTwips apart.
     double nearShare = 0.1;
+    int32_t edgeTwips = 720;
     int32_t nearTwips = 360;
+    // A control that starts at most this far from the near edge and spans most of the owner fills it.
+    int32_t marginTwips = 120;
     // Spans most of the owner: the size is at least this share of it.
     double spanShare = 0.6;
     // Starts in the far part: the near edge lies beyond this share of the owner, less overlapTwips.

@@ -136,6 +136,19 @@ void TestLayout::inferredRules_data() {
         << formWith(control("VB.Label", "lblFind", 1440, 150, 3255, 315) + button("cmdFind", 4800, 120, 1095, 375))
         << "lblFind"
         << "";
+    QTest::newRow("a label before a field that moves moves with it")
+        << formWith(control("VB.Label", "lblCode", 3300, 150, 1000, 315) + text("txtCode", 4400, 120, 1480, 315))
+        << "lblCode"
+        << "right";
+    QTest::newRow("a label alone at the right edge stays")
+        << formWith(control("VB.Label", "lblVer", 4800, 120, 1095, 255)) << "lblVer"
+        << "";
+    QTest::newRow("a list at the margin spanning most of the form fills it, however far it ends")
+        << formWith(control("VB.ListBox", "lstAll", 120, 120, 4200, 3000)) << "lstAll"
+        << "width height";
+    QTest::newRow("a field inside a frame that grows stays, where a button would move")
+        << formWith(frame("fra", 120, 120, 5760, 3760, text("txtIn", 3000, 3100, 2600, 315))) << "txtIn"
+        << "";
     QTest::newRow("a multi-line text above the bottom buttons grows down to them")
         << formWith(text("txtMemo", 120, 1720, 5760, 1500, {"MultiLine = -1  'True"}) +
                     button("cmdOK", 4800, 3400, 1095, 495))
