@@ -33,9 +33,9 @@ DatabaseLocation DatabaseLocation::ofThisProgram() {
 void DatabaseLocation::makeFolder() const {
     const QString folder = QFileInfo(m_path).path();
     if (m_inUserDataFolder && !QDir().mkpath(folder))
-        throw Failure(Failure::PathNotFound,
-                      QCoreApplication::translate("fenwold-store", "データ フォルダー '%1' を作成できません")
-                          .arg(folder));
+        throw Failure(
+            Failure::PathNotFound,
+            QCoreApplication::translate("fenwold-store", "データ フォルダー '%1' を作成できません").arg(folder));
 }
 
 QString DatabaseLocation::prepared() const {

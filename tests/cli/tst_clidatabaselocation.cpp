@@ -99,9 +99,9 @@ void TestCliDatabaseLocation::dbOptionWinsWhenInstalled() {
              0);
     QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("data/fenwold/db.mdb"))));
     // A --db file that is missing stays an error: only the default database is made on first use.
-    const CliRun missing = runCli({QStringLiteral("--db"), root.filePath(QStringLiteral("missing.mdb")),
-                                   QStringLiteral("import"), SampleForm},
-                                  {}, program, environment);
+    const CliRun missing = runCli(
+        {QStringLiteral("--db"), root.filePath(QStringLiteral("missing.mdb")), QStringLiteral("import"), SampleForm},
+        {}, program, environment);
     QCOMPARE(missing.exitCode, 1);
     QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("missing.mdb"))));
 }
