@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-fast test-sanitized bench bench-smoke fuzz format-check clean
+.PHONY: deps build run test test-fast test-sanitized bench bench-smoke fuzz format-check package package-check clean
 
 deps:
 	./scripts/install-deps.sh
@@ -32,6 +32,14 @@ test-sanitized: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# The Debian package fenwold_VERSION_ARCH.deb in $(BUILD), its Depends from dpkg-shlibdeps.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The package checked without installing it: lintian, then both programs run from it unpacked.
+package-check: package
+	./scripts/check-package.sh $(BUILD)
 
 bench: build
 	./bench/run.sh $(BUILD)
