@@ -12,20 +12,26 @@ namespace {
 
 const QString SampleForm = QStringLiteral(FENWOLD_EXAMPLES_DIR "/frmSearch.frm");
 
-// A copy of the built fenwold-cli in root/bin, laid out as a package installs it when installed is true.
-QString placeCli(const QTemporaryDir& root, bool installed) {
-    const QString bin = root.filePath(QStringLiteral("bin"));
-    if (!QDir().mkpath(bin) || (installed && !QDir().mkpath(root.filePath(QStringLiteral("share/fenwold")))))
-        return {};
-    const QString program = bin + QStringLiteral("/fenwold-cli");
-    return QFile::copy(cliPath(), program) ? program : QString();
-}
+// A copy of the built fenwold-cli in a temporary root/bin, laid out as a package installs it when installed
+// is true, run with the user's data folder in root/data.
+class PlacedCli {
+public:
+    explicit PlacedCli(bool installed) {
+        const QString bin = path(QStringLiteral("bin"));
+        if (QDir().mkpath(bin) && (!installed || QDir().mkpath(path(QStringLiteral("share/fenwold")))) &&
+            QFile::copy(cliPath(), bin + QStringLiteral("/fenwold-cli")))
+            m_program = bin + QStringLiteral("/fenwold-cli");
+        m_environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+    }
+    bool placed() const { return !m_program.isEmpty(); }
+    QString path(const QString& relative) const { return m_root.filePath(relative); }
+    CliRun run(const QStringList& arguments) const { return runCli(arguments, {}, m_program, m_environment); }
 
-QProcessEnvironment withDataHome(const QString& dataHome) {
-    QProcessEnvironment environment = japaneseEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    return environment;
-}
+private:
+    QTemporaryDir m_root;
+    QString m_program;
+    QProcessEnvironment m_environment = japaneseEnvironment();
+};
 
 } // namespace
 
@@ -56,69 +62,56 @@ void TestCliDatabaseLocation::importWithoutDb() {
     QFETCH(int, exitCode);
     QFETCH(QString, databaseMade);
     QFETCH(QString, databaseNotMade);
-    const QTemporaryDir root;
-    const QString program = placeCli(root, installed);
-    QVERIFY(!program.isEmpty());
-    const QProcessEnvironment environment = withDataHome(root.filePath(QStringLiteral("data")));
+    const PlacedCli cli(installed);
+    QVERIFY(cli.placed());
 
-    const CliRun imported = runCli({QStringLiteral("import"), SampleForm}, {}, program, environment);
-    QCOMPARE(imported.exitCode, exitCode);
-    QVERIFY(!QFileInfo::exists(root.filePath(databaseNotMade)));
+    QCOMPARE(cli.run({QStringLiteral("import"), SampleForm}).exitCode, exitCode);
+    QVERIFY(!QFileInfo::exists(cli.path(databaseNotMade)));
     if (databaseMade.isEmpty())
         return;
-    QVERIFY(QFileInfo(root.filePath(databaseMade)).isFile());
+    QVERIFY(QFileInfo(cli.path(databaseMade)).isFile());
     // The next run finds the rows the import stored, so the database is not made anew.
-    const CliRun listed = runCli({QStringLiteral("objects")}, {}, program, environment);
+    const CliRun listed = cli.run({QStringLiteral("objects")});
     QCOMPARE(listed.exitCode, 0);
     QVERIFY2(listed.output.contains(QStringLiteral("lst_結果")), qPrintable(listed.output));
 }
 
 void TestCliDatabaseLocation::initDbWithoutPathWhenInstalled() {
-    const QTemporaryDir root;
-    const QString program = placeCli(root, true);
-    QVERIFY(!program.isEmpty());
-    const QString dataHome = root.filePath(QStringLiteral("data"));
-    const CliRun made = runCli({QStringLiteral("init-db")}, {}, program, withDataHome(dataHome));
+    const PlacedCli cli(true);
+    QVERIFY(cli.placed());
+    const CliRun made = cli.run({QStringLiteral("init-db")});
     QCOMPARE(made.exitCode, 0);
-    QCOMPARE(made.output, dataHome + QStringLiteral("/fenwold/db.mdb\n"));
+    QCOMPARE(made.output, cli.path(QStringLiteral("data/fenwold/db.mdb")) + QLatin1Char('\n'));
     // Never overwritten, also not by a second init-db.
-    const CliRun again = runCli({QStringLiteral("init-db")}, {}, program, withDataHome(dataHome));
+    const CliRun again = cli.run({QStringLiteral("init-db")});
     QCOMPARE(again.exitCode, 1);
     QVERIFY2(again.errors.startsWith(QStringLiteral("58 ")), qPrintable(again.errors));
 }
 
 void TestCliDatabaseLocation::dbOptionWinsWhenInstalled() {
-    const QTemporaryDir root;
-    const QString program = placeCli(root, true);
-    QVERIFY(!program.isEmpty());
-    const QProcessEnvironment environment = withDataHome(root.filePath(QStringLiteral("data")));
-    const QString given = root.filePath(QStringLiteral("given.mdb"));
-    QCOMPARE(runCli({QStringLiteral("init-db"), given}, {}, program, environment).exitCode, 0);
-    QCOMPARE(runCli({QStringLiteral("--db"), given, QStringLiteral("import"), SampleForm}, {}, program, environment)
-                 .exitCode,
-             0);
-    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("data/fenwold/db.mdb"))));
+    const PlacedCli cli(true);
+    QVERIFY(cli.placed());
+    const QString given = cli.path(QStringLiteral("given.mdb"));
+    QCOMPARE(cli.run({QStringLiteral("init-db"), given}).exitCode, 0);
+    QCOMPARE(cli.run({QStringLiteral("--db"), given, QStringLiteral("import"), SampleForm}).exitCode, 0);
+    QVERIFY(!QFileInfo::exists(cli.path(QStringLiteral("data/fenwold/db.mdb"))));
     // A --db file that is missing stays an error: only the default database is made on first use.
-    const CliRun missing = runCli(
-        {QStringLiteral("--db"), root.filePath(QStringLiteral("missing.mdb")), QStringLiteral("import"), SampleForm},
-        {}, program, environment);
-    QCOMPARE(missing.exitCode, 1);
-    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("missing.mdb"))));
+    const QString missing = cli.path(QStringLiteral("missing.mdb"));
+    QCOMPARE(cli.run({QStringLiteral("--db"), missing, QStringLiteral("import"), SampleForm}).exitCode, 1);
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 void TestCliDatabaseLocation::unwritableFolderUsesTheDataFolder() {
     if (geteuid() == 0)
         QSKIP("root may write to any folder, so a read-only one cannot be shown");
-    const QTemporaryDir root;
-    const QString program = placeCli(root, false);
-    QVERIFY(!program.isEmpty());
-    const QString bin = root.filePath(QStringLiteral("bin"));
+    const PlacedCli cli(false);
+    QVERIFY(cli.placed());
+    const QString bin = cli.path(QStringLiteral("bin"));
     QVERIFY(QFile::setPermissions(bin, QFile::ReadOwner | QFile::ExeOwner));
-    const CliRun imported = runCli({QStringLiteral("import"), SampleForm}, {}, program,
-                                   withDataHome(root.filePath(QStringLiteral("data"))));
+    const CliRun imported = cli.run({QStringLiteral("import"), SampleForm});
     QFile::setPermissions(bin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(imported.exitCode, 0);
-    QVERIFY(QFileInfo(root.filePath(QStringLiteral("data/fenwold/db.mdb"))).isFile());
+    QVERIFY(QFileInfo(cli.path(QStringLiteral("data/fenwold/db.mdb"))).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestCliDatabaseLocation)
