@@ -2,11 +2,12 @@
 BUILD ?= build
 SAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+PORTABLE_BUILD ?= build-portable
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-fast test-sanitized bench bench-smoke fuzz format-check clean
+.PHONY: deps build run test test-fast test-sanitized bench bench-smoke fuzz format-check package package-check test-portable clean
 
 deps:
 	./scripts/install-deps.sh
@@ -33,6 +34,21 @@ test-sanitized: deps
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
+# The Debian package fenwold_VERSION_ARCH.deb in $(BUILD), its Depends from dpkg-shlibdeps.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The package checked without installing it: lintian, then both programs run from it unpacked.
+package-check: package
+	./scripts/check-package.sh $(BUILD)
+
+# The folder listing of other systems (std::filesystem) on Linux, under the tests that read projects and forms.
+PORTABLE_TESTS = tst_projectforms tst_formimport tst_importform tst_examples tst_clicommands
+test-portable: deps
+	cmake -S . -B $(PORTABLE_BUILD) $(CMAKE_FLAGS) -DFENWOLD_PORTABLE_LISTING=ON -DFENWOLD_BENCH=OFF
+	cmake --build $(PORTABLE_BUILD) -j $(JOBS) --target $(PORTABLE_TESTS)
+	cd $(PORTABLE_BUILD) && ctest --output-on-failure -j $(JOBS) -R '^($(subst $(eval) ,|,$(PORTABLE_TESTS)))$$'
+
 bench: build
 	./bench/run.sh $(BUILD)
 
@@ -46,4 +62,4 @@ format-check:
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(PORTABLE_BUILD)

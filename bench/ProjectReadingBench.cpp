@@ -1,5 +1,5 @@
-// Project reading: the form paths of a project, sorted, against reading the same lines and sorting
-// the paths with std::sort.
+// Project reading: the form paths of a project, sorted, against reading the same lines, listing each folder
+// they name once with readdir, and sorting the paths with std::sort.
 #include "BenchSupport.h"
 #include "ProjectForms.h"
 #include "ProjectText.h"
@@ -11,12 +11,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
 
 namespace {
 
 const QString& projectFile(int forms) {
     return madeOnce(QStringLiteral("project-%1").arg(forms),
                     [forms](const QString& directory) { return writeProject(directory, forms); });
+}
+
+// The folder's names one after the other, as the least a lookup of a file name in it needs.
+size_t listFolder(const QString& folder, std::string& names) {
+    DIR* listing = opendir(QFile::encodeName(folder).constData());
+    check(listing != nullptr, "cannot list " + folder.toStdString());
+    size_t count = 0;
+    for (const dirent* entry; (entry = readdir(listing)) != nullptr; ++count)
+        names.append(entry->d_name).push_back('\0');
+    closedir(listing);
+    return count;
 }
 
 void finish(benchmark::State& state, const QStringList& paths, int forms) {
@@ -42,8 +57,13 @@ void baseline(benchmark::State& state) {
     const QLatin1StringView formMarker("Form=");
     const QLatin1StringView iconFormMarker("IconForm=");
     QStringList paths;
+    std::vector<QString> listed;
+    std::string names;
+    size_t entries = 0;
     for (auto _ : state) {
         paths.clear();
+        listed.clear();
+        names.clear();
         QFile file(project);
         check(file.open(QIODevice::ReadOnly), "cannot open the project");
         const QString text = QStringDecoder("windows-31j").decode(file.readAll());
@@ -53,10 +73,17 @@ void baseline(benchmark::State& state) {
                 continue;
             QString path = directory;
             path += line.sliced(at + formMarker.size());
-            paths.append(path.replace(QLatin1Char('\\'), QLatin1Char('/')));
+            path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            const QStringView folder = QStringView(path).first(path.lastIndexOf(QLatin1Char('/')));
+            if (std::find(listed.begin(), listed.end(), folder) == listed.end()) {
+                listed.push_back(folder.toString());
+                entries += listFolder(listed.back(), names);
+            }
+            paths.append(path);
         }
         std::sort(paths.begin(), paths.end());
     }
+    benchmark::DoNotOptimize(entries);
     finish(state, paths, forms);
 }
 

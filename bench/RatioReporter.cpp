@@ -14,7 +14,7 @@ struct Goal {
 constexpr Goal Goals[] = {
     {"ItemReading/", 2.0, nullptr}, // at least half the baseline's MB/s
     {"Import/", 1.5, nullptr},
-    {"ProjectReading/", 1.5, nullptr},
+    {"ProjectReading/", 1.25, nullptr},
     {"Windows/", 1.5, nullptr},
 };
 

@@ -2,12 +2,12 @@
 
 #include "CodeForRules.h"
 #include "CreateDatabase.h"
+#include "DatabaseLocation.h"
 #include "Failure.h"
 #include "FormImport.h"
 #include "LayoutCommands.h"
 #include "ObjectLabel.h"
 #include "ObjectRowsOutput.h"
-#include "ObjectTable.h"
 #include "ProjectForms.h"
 #include "StoredObjects.h"
 #include "Usage.h"
@@ -27,8 +27,9 @@ QString lines(const QStringList& texts) {
     return output;
 }
 
+// The default database of an installed tool is made on first use, as the program makes it.
 QString databasePath(const CliRequest& request) {
-    return request.databasePath.isEmpty() ? ObjectTable::defaultPath() : request.databasePath;
+    return request.databasePath.isEmpty() ? DatabaseLocation::ofThisProgram().prepared() : request.databasePath;
 }
 
 QString formsNotice(const QString& projectPath, const QStringList& formPaths) {
@@ -77,7 +78,12 @@ CliResult code(const CliRequest& request) {
 }
 
 CliResult initDb(const CliRequest& request) {
-    const QString path = request.operands.isEmpty() ? databasePath(request) : request.operands.first();
+    QString path = request.operands.isEmpty() ? request.databasePath : request.operands.first();
+    if (path.isEmpty()) {
+        const DatabaseLocation location = DatabaseLocation::ofThisProgram();
+        location.makeFolder();
+        path = location.path();
+    }
     CreateObjectDatabase(path);
     return {ExitSuccess, path + QLatin1Char('\n'), {}};
 }

@@ -50,7 +50,7 @@ constexpr std::array<CommandText, 9> CommandTexts{{
      QT_TRANSLATE_NOOP("fenwold-cli", "OBJTBL を持つ空のデータベースを作る"),
      QT_TRANSLATE_NOOP(
          "fenwold-cli",
-         "PATH (省略時は --db の指定、それもなければ実行ファイルと同じフォルダーの db.mdb) に、\n"
+         "PATH (省略時は --db の指定、それもなければ既定のデータベース) に、\n"
          "空の OBJTBL を持つデータベースを作り、そのパスを出力します。既にあるファイルは上書きしません。\n")},
     {CliCommand::Plan, "plan", "plan FORM.frm",
      QT_TRANSLATE_NOOP("fenwold-cli", "フォーム全体のオブジェクトが従う RULE を推定する"),
@@ -116,8 +116,9 @@ QString generalUsage() {
         QCoreApplication::translate(
             "fenwold-cli", "使い方: fenwold-cli [--db PATH] [--encoding NAME] COMMAND [ARGUMENTS]\n\n"
                            "オプション:\n"
-                           "  --db PATH        使うデータベース ファイル (既定: 実行ファイルと同じフォルダーの "
-                           "db.mdb)\n") +
+                           "  --db PATH        使うデータベース ファイル (既定: ビルド フォルダーでは実行ファイルと"
+                           "同じフォルダーの db.mdb、\n"
+                           "                   インストール後は ~/.local/share/fenwold/db.mdb で、初回に作る)\n") +
         encodingOption() +
         QCoreApplication::translate("fenwold-cli", "  --help           この使い方を表示する\n"
                                                    "  --version        バージョンを表示する\n\n"

@@ -17,8 +17,10 @@
 #include <optional>
 
 int main(int argc, char* argv[]) {
+#ifdef SIGPIPE
     // A reader that stops early (fenwold-cli objects | head) ends the output, not the process by a signal.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     // Only a picture needs fonts, and then without a display.
     std::unique_ptr<QCoreApplication> app;
     // Where the GUI object's runtime files go when the session has no such folder; mode 0700, as Qt wants.

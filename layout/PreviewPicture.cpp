@@ -14,12 +14,16 @@ constexpr int Margin = 16;
 constexpr int CaptionHeight = 22;
 constexpr double LargestPanel = 640;
 
+// A Japanese family the system has, the ones that VB forms are usually drawn with first; none leaves the
+// choice to Qt's fallback.
 QString labelFont() {
     static const QString family = [] {
-        const int id =
-            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"));
-        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QStringLiteral("IPAGothic") : families.first();
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+        for (const char* preferred : {"IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "Noto Sans JP", "MS UI Gothic",
+                                      "Meiryo UI", "Yu Gothic UI", "MS Gothic", "Hiragino Sans", "VL Gothic"})
+            if (japanese.contains(QLatin1StringView(preferred), Qt::CaseInsensitive))
+                return QString::fromLatin1(preferred);
+        return japanese.isEmpty() ? QString() : japanese.first();
     }();
     return family;
 }

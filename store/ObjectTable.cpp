@@ -3,7 +3,6 @@
 #include "Failure.h"
 #include "SqliteConnection.h"
 
-#include <QCoreApplication>
 #include <QStringEncoder>
 
 #include <array>
@@ -79,10 +78,6 @@ struct ObjectTable::Statements {
     std::shared_ptr<sqlite3_stmt> list;
     std::shared_ptr<sqlite3_stmt> find;
 };
-
-QString ObjectTable::defaultPath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/db.mdb");
-}
 
 // One thread at a time uses a table, so SQLite's own locking of every call is left out.
 ObjectTable::ObjectTable(const QString& path, std::chrono::milliseconds busyTimeout)

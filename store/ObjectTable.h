@@ -51,9 +51,6 @@ private:
 // created. Every failure is a Failure whose description names the path.
 class ObjectTable {
 public:
-    // db.mdb in the directory of the running executable.
-    static QString defaultPath();
-
     // How long a statement waits for another program's lock before it fails as locked.
     static constexpr std::chrono::milliseconds defaultBusyTimeout{5000};
 

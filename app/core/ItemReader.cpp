@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringTokenizer>
 
 #include <algorithm>
 #include <array>
@@ -59,13 +61,28 @@ std::array<bool, 256> knownDirectAsciiBytes(const AnsiCodePage& codePage) {
 
 namespace {
 
+// The system's limits where it states them, else those of Windows.
+#ifdef PATH_MAX
+constexpr qsizetype PathBytes = PATH_MAX;
+#else
+constexpr qsizetype PathBytes = 260;
+#endif
+#ifdef NAME_MAX
+constexpr qsizetype NameBytes = NAME_MAX;
+#else
+constexpr qsizetype NameBytes = 255;
+#endif
+// A UTF-16 code unit takes at most this many bytes in the file system's encoding.
+constexpr qsizetype MostBytesPerUnit = 3;
+
 // A path past the system's limits is no file; a message box shows its two ends.
 bool tooLong(const QString& path) {
-    const QByteArray encoded = QFile::encodeName(path);
-    if (encoded.size() >= PATH_MAX)
+    if (QFile::encodeName(path).size() >= PathBytes)
         return true;
-    for (const QByteArray& part : encoded.split('/'))
-        if (part.size() > NAME_MAX)
+    // Split as text, as a byte of a backslash can be the second half of a CP932 character; a part is encoded
+    // only when it could be too long.
+    for (const QStringView part : QStringTokenizer(QDir::fromNativeSeparators(path), u'/'))
+        if (part.size() * MostBytesPerUnit > NameBytes && QFile::encodeName(part.toString()).size() > NameBytes)
             return true;
     return false;
 }

@@ -149,14 +149,6 @@ RULE (one or more), with the caption of its button:
         <translation>create an empty database with OBJTBL</translation>
     </message>
     <message>
-        <source>PATH (省略時は --db の指定、それもなければ実行ファイルと同じフォルダーの db.mdb) に、
-空の OBJTBL を持つデータベースを作り、そのパスを出力します。既にあるファイルは上書きしません。
-</source>
-        <translation>Creates a database with an empty OBJTBL at PATH (without it, the --db path, or else db.mdb in the
-executable&apos;s folder) and writes its path. An existing file is never overwritten.
-</translation>
-    </message>
-    <message>
         <source>使い方を表示する</source>
         <translation>show the usage</translation>
     </message>
@@ -172,18 +164,6 @@ executable&apos;s folder) and writes its path. An existing file is never overwri
 </source>
         <translation>  --encoding NAME  the code page of .vbp and .frm files (default windows-31j; UTF-8 if a file has a BOM)
                    for example: %1
-</translation>
-    </message>
-    <message>
-        <source>使い方: fenwold-cli [--db PATH] [--encoding NAME] COMMAND [ARGUMENTS]
-
-オプション:
-  --db PATH        使うデータベース ファイル (既定: 実行ファイルと同じフォルダーの db.mdb)
-</source>
-        <translation>Usage: fenwold-cli [--db PATH] [--encoding NAME] COMMAND [ARGUMENTS]
-
-Options:
-  --db PATH        the database file to use (default: db.mdb in the executable&apos;s folder)
 </translation>
     </message>
     <message>
@@ -329,6 +309,28 @@ An error in the procedure, a negative size or an owner resized after its child i
         <source>fenwold-cli: フォームが大きくなると、このプランでは次のコントロールが重なります: %1
 </source>
         <translation>fenwold-cli: as the form grows, this plan makes these controls overlap: %1
+</translation>
+    </message>
+    <message>
+        <source>PATH (省略時は --db の指定、それもなければ既定のデータベース) に、
+空の OBJTBL を持つデータベースを作り、そのパスを出力します。既にあるファイルは上書きしません。
+</source>
+        <translation>Creates a database with an empty OBJTBL at PATH (without it, the --db path, or else the default database)
+and writes its path. An existing file is never overwritten.
+</translation>
+    </message>
+    <message>
+        <source>使い方: fenwold-cli [--db PATH] [--encoding NAME] COMMAND [ARGUMENTS]
+
+オプション:
+  --db PATH        使うデータベース ファイル (既定: ビルド フォルダーでは実行ファイルと同じフォルダーの db.mdb、
+                   インストール後は ~/.local/share/fenwold/db.mdb で、初回に作る)
+</source>
+        <translation>Usage: fenwold-cli [--db PATH] [--encoding NAME] COMMAND [ARGUMENTS]
+
+Options:
+  --db PATH        the database file to use (default: db.mdb beside the executable in the build folder,
+                   ~/.local/share/fenwold/db.mdb once installed, made on first use)
 </translation>
     </message>
 </context>
@@ -757,6 +759,10 @@ An error in the procedure, a negative size or an owner resized after its child i
     <message>
         <source>データベース &apos;%1&apos; で%2に失敗しました: %3。db.mdb が objtbl.sql から作られたものか確認してください。</source>
         <translation>The database &apos;%1&apos; failed at %2: %3. Check that db.mdb was made from objtbl.sql.</translation>
+    </message>
+    <message>
+        <source>データ フォルダー &apos;%1&apos; を作成できません</source>
+        <translation>Cannot create the data folder &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>
