@@ -1,6 +1,7 @@
 #include "FormLayout.h"
 
 #include "CodePageText.h"
+#include "LayoutRules.h"
 #include "ScaleProperties.h"
 #include "VbWords.h"
 
@@ -165,6 +166,9 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, Ope
     // Not kept while the labels are compared.
     std::vector<ScaleProperties>().swap(scales);
     markNameable(layout);
+    for (size_t i = 0; i < layout.objects.size(); ++i)
+        for (ResizeRule rule : AllResizeRules)
+            layout.objects[i].refusals[size_t(rule)] = refusalOf(layout, i, rule);
     return layout;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,20 @@ struct LayoutRow {
     int32_t OBJLEFT = 0;
     int32_t OBJTOP = 0;
     int32_t OBJWIDTH = 0;
+};
+
+// Why an object cannot follow a rule; None when it can.
+enum class RuleRefusal : uint8_t {
+    None,
+    FormItself,
+    NoProperty,
+    Unnameable,
+    OwnerUnnameable,
+    OwnerWithoutSize,
+    Aligned,
+    OwnerAligned,
+    OwnerScale,
+    NegativeSize,
 };
 
 // One object of a form with what its rules need beyond the stored row.
@@ -59,6 +74,8 @@ struct LayoutObject {
     // The code can name it: a VB name that the code page writes, an index from 0 to 32767 if any, and no
     // other object of the form with the same label.
     bool nameable = true;
+    // Per rule (ResizeRule's order), why the object cannot follow it, found once the form is read.
+    std::array<RuleRefusal, 4> refusals{};
 };
 
 // A form read from its file: objects[0] is the form, then every object in file order, so that an owner

@@ -257,7 +257,7 @@ private:
             // A row a few twips short of the middle is drawn in the far half all the same.
             allFar[g] = allFar[g] && start >= m_t.farShare * double(ownerLength) - m_t.overlapTwips;
             allPastQuarter[g] = allPastQuarter[g] && start >= m_t.farShare / 2 * double(ownerLength);
-            allMovable[g] = allMovable[g] && ruleRefusal(m_layout, extents[i].object, axis.position).isEmpty();
+            allMovable[g] = allMovable[g] && mayFollow(m_layout, extents[i].object, axis.position);
             const LayoutObject& o = m_layout.objects[extents[i].object];
             anyButton[g] = anyButton[g] || isButton(o);
             anyNotLabel[g] = anyNotLabel[g] || o.row.OBJTYPE != u"VB.Label";
@@ -278,7 +278,7 @@ private:
     }
 
     bool addIfAllowed(size_t object, ResizeRule rule) {
-        if (!ruleRefusal(m_layout, object, rule).isEmpty())
+        if (!mayFollow(m_layout, object, rule))
             return false;
         m_plan.add(object, rule);
         return true;

@@ -90,39 +90,79 @@ ScaleUnit targetUnit(const FormLayout& layout, size_t object) {
     return layout.objects[layout.objects[object].owner].innerUnit;
 }
 
-QString ruleRefusal(const FormLayout& layout, size_t object, ResizeRule rule) {
+RuleRefusal refusalOf(const FormLayout& layout, size_t object, ResizeRule rule) {
     const LayoutObject& o = layout.objects[object];
     if (object == 0)
-        return QCoreApplication::translate("fenwold-layout", "フォーム自身は動かしません");
+        return RuleRefusal::FormItself;
     const LayoutObject& owner = layout.objects[o.owner];
-    const SizeProperty property = ruleProperty(rule);
-    if (!hasRunTimeProperty(o, property))
-        return QCoreApplication::translate("fenwold-layout", "%1 には実行時に %2 がありません")
-            .arg(o.row.OBJTYPE, sizePropertyName(property));
+    if (!hasRunTimeProperty(o, ruleProperty(rule)))
+        return RuleRefusal::NoProperty;
     if (!o.nameable)
-        return QCoreApplication::translate(
-            "fenwold-cli",
-            "VB のコードで名前を指せません (名前が不正か、VB の予約語か、同じラベルのオブジェクトが複数あります)");
+        return RuleRefusal::Unnameable;
     if (o.owner > 0 && !owner.nameable)
-        return QCoreApplication::translate("fenwold-layout", "親オブジェクト %1 をコードで名前を指せません")
-            .arg(codeName(layout, o.owner));
+        return RuleRefusal::OwnerUnnameable;
     const SizeProperty ownerProperty = isHorizontal(rule) ? SizeProperty::Width : SizeProperty::Height;
     if (!owner.hasScale && !hasRunTimeProperty(owner, ownerProperty))
-        return QCoreApplication::translate("fenwold-layout", "親オブジェクト %1 (%2) には実行時に %3 がありません")
-            .arg(codeName(layout, o.owner), owner.row.OBJTYPE, sizePropertyName(ownerProperty));
+        return RuleRefusal::OwnerWithoutSize;
     if (o.align != 0)
+        return RuleRefusal::Aligned;
+    // Only a bar on the form itself is aligned: VB sizes one inside a container as it likes.
+    if (owner.align != 0 && o.owner > 0 && owner.owner > 0)
+        return RuleRefusal::OwnerAligned;
+    // The children of a bar that VB stretches are measured by the form's own scale.
+    const bool byForm = stretchesWithForm(owner, isHorizontal(rule));
+    if (twipsPerUnit(targetUnit(layout, object)) == 0 || twipsPerUnit(referenceUnit(layout, object)) == 0 ||
+        owner.scaleOffset || (byForm && twipsPerUnit(layout.objects.front().innerUnit) == 0))
+        return RuleRefusal::OwnerScale;
+    if (changesSize(rule) && (isHorizontal(rule) ? o.row.OBJWIDTH : o.row.OBJHEIGHT) < 0)
+        return RuleRefusal::NegativeSize;
+    return RuleRefusal::None;
+}
+
+bool mayFollow(const FormLayout& layout, size_t object, ResizeRule rule) {
+    return layout.objects[object].refusals[size_t(rule)] == RuleRefusal::None;
+}
+
+QString ruleRefusal(const FormLayout& layout, size_t object, ResizeRule rule) {
+    const LayoutObject& o = layout.objects[object];
+    const LayoutObject& ownerObject = layout.objects[o.owner];
+    const RuleRefusal refusal = o.refusals[size_t(rule)];
+    const QString owner = refusal == RuleRefusal::None ? QString() : codeName(layout, o.owner);
+    switch (refusal) {
+    case RuleRefusal::None:
+        return {};
+    case RuleRefusal::FormItself:
+        return QCoreApplication::translate("fenwold-layout", "フォーム自身は動かしません");
+    case RuleRefusal::NoProperty:
+        return QCoreApplication::translate("fenwold-layout", "%1 には実行時に %2 がありません")
+            .arg(o.row.OBJTYPE, sizePropertyName(ruleProperty(rule)));
+    case RuleRefusal::Unnameable:
+        return QCoreApplication::translate(
+            "fenwold-layout",
+            "VB のコードで名前を指せません (名前が不正か、VB の予約語か、同じラベルのオブジェクトが複数あります)");
+    case RuleRefusal::OwnerUnnameable:
+        return QCoreApplication::translate("fenwold-layout", "親オブジェクト %1 をコードで名前を指せません").arg(owner);
+    case RuleRefusal::OwnerWithoutSize:
+        return QCoreApplication::translate("fenwold-layout", "親オブジェクト %1 (%2) には実行時に %3 がありません")
+            .arg(owner, ownerObject.row.OBJTYPE,
+                 sizePropertyName(isHorizontal(rule) ? SizeProperty::Width : SizeProperty::Height));
+    case RuleRefusal::Aligned:
         return QCoreApplication::translate("fenwold-layout", "Align が指定されていて、VB が位置と大きさを決めます");
-    if (owner.align != 0 && o.owner > 0 && layout.objects[o.owner].owner > 0)
+    case RuleRefusal::OwnerAligned:
         return QCoreApplication::translate("fenwold-layout",
                                            "親オブジェクト %1 は Align が指定されていて、VB が大きさを決めます")
-            .arg(codeName(layout, o.owner));
-    if (twipsPerUnit(targetUnit(layout, object)) == 0 || twipsPerUnit(referenceUnit(layout, object)) == 0 ||
-        owner.scaleOffset)
+            .arg(owner);
+    case RuleRefusal::OwnerScale:
         return QCoreApplication::translate(
-                   "fenwold-cli",
+                   "fenwold-layout",
                    "親オブジェクト %1 の ScaleMode (twip とピクセル以外、または原点の移動) には対応していません")
-            .arg(codeName(layout, o.owner));
-    if (changesSize(rule) && (isHorizontal(rule) ? o.row.OBJWIDTH : o.row.OBJHEIGHT) < 0)
-        return QCoreApplication::translate("fenwold-layout", "設計時の %1 が負です").arg(sizePropertyName(property));
+            .arg(stretchesWithForm(ownerObject, isHorizontal(rule)) &&
+                         twipsPerUnit(layout.objects.front().innerUnit) == 0
+                     ? codeName(layout, 0)
+                     : owner);
+    case RuleRefusal::NegativeSize:
+        return QCoreApplication::translate("fenwold-layout", "設計時の %1 が負です")
+            .arg(sizePropertyName(ruleProperty(rule)));
+    }
     return {};
 }

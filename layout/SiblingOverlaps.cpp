@@ -159,7 +159,7 @@ void keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& chil
             std::vector<size_t> blocked;
             sweep.run(plan, [&](size_t after) {
                 changed = true;
-                if (ruleRefusal(layout, after, axis->position).isEmpty()) {
+                if (mayFollow(layout, after, axis->position)) {
                     removeRule(plan, after, axis->size);
                     plan.add(after, axis->position);
                 } else {

@@ -266,10 +266,6 @@ What it assumes is written in its comments.
         <translation>give --size</translation>
     </message>
     <message>
-        <source>親オブジェクト %1 の ScaleMode (twip とピクセル以外、または原点の移動) には対応していません</source>
-        <translation>the ScaleMode of its owner %1 (neither twips nor pixels, or a moved origin) is not supported</translation>
-    </message>
-    <message>
         <source>大きさを持つオブジェクトごとに 1 行、ラベルと RULE (code と同じ語) を出力します。
 親の右端 (下端) の近くで終わり、親の幅 (高さ) の大部分を占めるものは width (height)、
 右端 (下端) まで並んで続くコントロールの組は、組全体が親の右側 (下側) 半分にあれば right (bottom)、
@@ -300,10 +296,6 @@ form file, also inside a form or picture box whose ScaleMode is pixels (the file
 in twips there too; the pixels the program sees are counted 15 twips a pixel).
 An error in the procedure, a negative size or an owner resized after its child is a failure (exit status 1).
 </translation>
-    </message>
-    <message>
-        <source>VB のコードで名前を指せません (名前が不正か、VB の予約語か、同じラベルのオブジェクトが複数あります)</source>
-        <translation>VB code cannot name it (the name is not valid, is a word VB keeps for itself, or more than one object has the label)</translation>
     </message>
     <message>
         <source>fenwold-cli: フォームが大きくなると、このプランでは次のコントロールが重なります: %1
@@ -613,6 +605,14 @@ Options:
     <message>
         <source>&apos; フォームが大きくなると、このプランでは次のコントロールが重なります: %1</source>
         <translation>&apos; As the form grows, this plan makes these controls overlap: %1</translation>
+    </message>
+    <message>
+        <source>VB のコードで名前を指せません (名前が不正か、VB の予約語か、同じラベルのオブジェクトが複数あります)</source>
+        <translation>VB code cannot name it (the name is not valid, is a word VB keeps for itself, or more than one object has the label)</translation>
+    </message>
+    <message>
+        <source>親オブジェクト %1 の ScaleMode (twip とピクセル以外、または原点の移動) には対応していません</source>
+        <translation>the ScaleMode of its owner %1 (neither twips nor pixels, or a moved origin) is not supported</translation>
     </message>
 </context>
 <context>
