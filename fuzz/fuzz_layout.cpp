@@ -1,5 +1,7 @@
 // libFuzzer target: any bytes that import as a form give a plan whose procedure the preview runs, at the
-// design size giving back every stored geometry and at other sizes assigning no negative size.
+// design size giving back every stored geometry, at other sizes assigning no negative size, and at a small
+// size giving the same layout whether a larger one came before or not. The same bytes read as the text of
+// a procedure run or fail with a Failure, never worse.
 #include "InferPlan.h"
 #include "Procedure.h"
 #include "RunProcedure.h"
@@ -47,6 +49,16 @@ void check(const QByteArray& bytes) {
         }
         if (placements.size() != unmoved.size())
             broken("one placement per object with a size");
+        try {
+            const std::vector<Placement> large = runProcedure(procedure, layout, sizes[3]);
+            const std::vector<Placement> afterLarge = runProcedure(procedure, layout, size, large);
+            for (size_t i = 0; i < placements.size(); ++i)
+                if (afterLarge[i].left != placements[i].left || afterLarge[i].top != placements[i].top ||
+                    afterLarge[i].width != placements[i].width || afterLarge[i].height != placements[i].height)
+                    broken("the layout at a size is the same whatever size came before");
+        } catch (const Failure& failure) {
+            broken("the preview runs the procedure after a larger size", &failure);
+        }
         for (size_t i = 0; i < placements.size(); ++i) {
             const bool designSize = &size == &sizes[0];
             const Placement& p = placements[i];
@@ -61,7 +73,27 @@ void check(const QByteArray& bytes) {
 
 } // namespace
 
+// The bytes as a procedure's text, run on a small form with a list, a frame and a timer.
+void checkText(const QByteArray& bytes) {
+    static const FormLayout layout = readFormLayout(
+        QByteArray(
+            "VERSION 5.00\r\nBegin VB.Form Form1\r\n   ClientHeight = 4000\r\n   ClientLeft = 60\r\n"
+            "   ClientTop = 345\r\n   ClientWidth = 6000\r\n   ScaleHeight = 4000\r\n   ScaleWidth = 6000\r\n"
+            "   Begin VB.ListBox lst\r\n      Height = 1000\r\n      Left = 120\r\n      Top = 120\r\n"
+            "      Width = 5760\r\n   End\r\n   Begin VB.Frame fra\r\n      Height = 1000\r\n      Left = 0\r\n"
+            "      Top = 2000\r\n      Width = 3000\r\n      Begin VB.CommandButton cmd\r\n         Height = 300\r\n"
+            "         Left = 100\r\n         Top = 100\r\n         Width = 500\r\n      End\r\n   End\r\n"
+            "   Begin VB.Timer tmr\r\n      Left = 0\r\n      Top = 0\r\n   End\r\nEnd\r\n"),
+        QStringLiteral("text.frm"));
+    try {
+        runProcedure(QString::fromUtf8(bytes), layout, ClientSize{9000, 5000});
+    } catch (const Failure&) {
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    check(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    check(bytes);
+    checkText(bytes);
     return 0;
 }

@@ -404,6 +404,27 @@ void TestLayout::procedureLines_data() {
     mdiForm.replace(1, QStringLiteral("Begin VB.MDIForm MDIForm1"));
     QTest::newRow("an MDI form gets the MDI form's event") << mdiForm << ""
                                                            << "Private Sub MDIForm_Resize()";
+    QStringList mdiWithBar =
+        formWith(control("VB.PictureBox", "picTool", 0, 0, 6000, 500,
+                         QStringList{"Align = 1  'Align Top", "ScaleHeight = 440", "ScaleWidth = 5940"} +
+                             button("cmdGo", 4800, 60, 1095, 375)));
+    mdiWithBar.replace(1, QStringLiteral("Begin VB.MDIForm MDIForm1"));
+    QTest::newRow("a control on an aligned bar follows the form, whose measure is held at the least size")
+        << mdiWithBar << "cmdGo right"
+        << "cmdGo.Left = W - 1200";
+    QTest::newRow("a field on an aligned bar grows with the form")
+        << formWith(control("VB.PictureBox", "picTool", 0, 0, 6000, 500,
+                            QStringList{"Align = 1  'Align Top", "ScaleHeight = 500", "ScaleWidth = 6000"} +
+                                text("txtUrl", 120, 60, 4500, 315)))
+        << "txtUrl width"
+        << "txtUrl.Width = W - 1500";
+    QStringList menus;
+    for (int i = 0; i < 40; ++i)
+        menus += control("VB.Menu", QStringLiteral("mnuItem%1").arg(i), 0, 0, 0, 0);
+    QTest::newRow("many left out are counted by type, not named")
+        << formWith(menus + control("VB.Timer", "tmrTick", 0, 0, 0, 0) + button("lst", 120, 120, 5760, 1000))
+        << "lst width"
+        << "' No size at run time, left out: 41 (40 VB.Menu, 1 VB.Timer)";
     QTest::newRow("a plan that runs a list over the button beside it says so")
         << formWith(control("VB.ListBox", "lst", 120, 120, 3000, 1000) + button("cmdNext", 3200, 120, 1095, 495))
         << "lst width"
@@ -506,6 +527,14 @@ void TestLayout::runs_data() {
     QTest::newRow("the children of a pixel picture box on a pixel form are printed in twips")
         << formWith(pixelPicture, PixelForm) << "pic width height\ncmdIn right bottom" << 7500 << 4605 << "cmdIn"
         << QList<int>{6000, 3605, 900, 495};
+    const QStringList bottomBar =
+        control("VB.PictureBox", "picStatus", 0, 3500, 6000, 500,
+                QStringList{"Align = 2  'Align Bottom", "ScaleHeight = 500", "ScaleWidth = 6000"} +
+                    button("cmdStop", 4800, 60, 1095, 375));
+    QTest::newRow("a bar at the bottom keeps to the bottom edge as wide as the form")
+        << formWith(bottomBar) << "" << 9000 << 5000 << "picStatus" << QList<int>{0, 4500, 9000, 500};
+    QTest::newRow("a control on the bar keeps its distance from the bar's right end")
+        << formWith(bottomBar) << "cmdStop right" << 9000 << 5000 << "cmdStop" << QList<int>{7800, 60, 1095, 375};
     QTest::newRow("a control on a hidden tab page stays on that page")
         << formWith(control("TabDlg.SSTab", "tabPages", 0, 0, 6000, 4000, button("cmdHidden", -70200, 3400, 1095, 495)))
         << "tabPages width height\ncmdHidden right" << 7000 << 4000 << "cmdHidden"
