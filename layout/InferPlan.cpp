@@ -1,5 +1,6 @@
 #include "InferPlan.h"
 
+#include "LayoutAxis.h"
 #include "SiblingOverlaps.h"
 
 #include <QStringList>
@@ -9,40 +10,21 @@
 namespace {
 
 // One object inside its owner along one axis, and across it.
-struct Extent {
+struct Extent : AxisExtent {
     size_t object = 0;
-    int64_t start = 0;
-    int64_t length = 0;
-    int64_t crossStart = 0;
-    int64_t crossLength = 0;
     bool hidden = false;
     // VB keeps it at the far edge (Align right or bottom).
     bool aligned = false;
     enum class Role { Apart, Member, Grows } role = Role::Apart;
     // Members: the group of siblings that reach the far edge one beside the other.
     size_t group = 0;
-
-    int64_t end() const { return start + length; }
 };
 
-struct Axis {
-    bool horizontal;
-    ResizeRule size;
-    ResizeRule position;
-    int32_t farAlign;
-};
-constexpr Axis Axes[] = {{true, ResizeRule::KeepWidthGap, ResizeRule::KeepRightGap, 4},
-                         {false, ResizeRule::KeepHeightGap, ResizeRule::KeepBottomGap, 2}};
-
-Extent extentOf(const FormLayout& layout, size_t object, const Axis& axis) {
+Extent extentOf(const FormLayout& layout, size_t object, const LayoutAxis& axis) {
     const LayoutObject& o = layout.objects[object];
-    const int64_t left = shownLeft(o), top = o.row.OBJTOP, width = o.row.OBJWIDTH, height = o.row.OBJHEIGHT;
     Extent e;
+    static_cast<AxisExtent&>(e) = axisExtent(o, axis);
     e.object = object;
-    e.start = axis.horizontal ? left : top;
-    e.length = axis.horizontal ? width : height;
-    e.crossStart = axis.horizontal ? top : left;
-    e.crossLength = axis.horizontal ? height : width;
     e.hidden = onHiddenTabPage(o);
     e.aligned = o.align == axis.farAlign;
     return e;
@@ -94,7 +76,7 @@ public:
         : m_layout(layout), m_t(t), m_plan(layout.objects.size()) {}
 
     // The children of one owner along one axis.
-    void planChildren(const std::vector<size_t>& children, const Axis& axis) {
+    void planChildren(const std::vector<size_t>& children, const LayoutAxis& axis) {
         const int64_t ownerLength = ownerReferenceTwips(m_layout, children.front(), axis.size);
         const int64_t ownerCross = ownerReferenceTwips(
             m_layout, children.front(), axis.horizontal ? ResizeRule::KeepHeightGap : ResizeRule::KeepWidthGap);
@@ -243,7 +225,7 @@ private:
     // else it stays as a whole.
     // Captions follow the field or button they name, never alone; inside a frame or picture box only buttons
     // move, as developers grow a container and the one control that fills it and leave the rest.
-    std::vector<char> movingGroups(std::vector<Extent>& extents, int64_t ownerLength, const Axis& axis,
+    std::vector<char> movingGroups(std::vector<Extent>& extents, int64_t ownerLength, const LayoutAxis& axis,
                                    bool nested) const {
         std::vector<char> allFar(extents.size(), 1), allMovable(extents.size(), 1), allPastQuarter(extents.size(), 1);
         std::vector<char> anyButton(extents.size(), 0), anyNotLabel(extents.size(), 0);
@@ -307,7 +289,7 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
     for (size_t owner = 0; owner < layout.objects.size(); ++owner) {
         if (children[owner].empty())
             continue;
-        for (const Axis& axis : Axes)
+        for (const LayoutAxis& axis : LayoutAxes)
             if (owner == 0 || inference.plan().has(owner, axis.size) ||
                 stretchesWithForm(layout.objects[owner], axis.horizontal))
                 inference.planChildren(children[owner], axis);

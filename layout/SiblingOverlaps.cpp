@@ -1,5 +1,7 @@
 #include "SiblingOverlaps.h"
 
+#include "LayoutAxis.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -14,17 +16,6 @@ struct Span {
     int64_t crossStart = 0;
     int64_t crossEnd = 0;
 };
-
-struct AxisRules {
-    ResizeRule size;
-    ResizeRule position;
-    ResizeRule crossSize;
-    ResizeRule crossPosition;
-};
-constexpr AxisRules Across{ResizeRule::KeepWidthGap, ResizeRule::KeepRightGap, ResizeRule::KeepHeightGap,
-                           ResizeRule::KeepBottomGap};
-constexpr AxisRules Down{ResizeRule::KeepHeightGap, ResizeRule::KeepBottomGap, ResizeRule::KeepWidthGap,
-                         ResizeRule::KeepRightGap};
 
 // The largest crossEnd of the spans added so far whose crossStart ranks below a given rank: a Fenwick tree
 // of maxima, as spans are only ever added.
@@ -60,9 +51,8 @@ bool moves(const Plan& plan, size_t object, ResizeRule rule) {
 
 class Sweep {
 public:
-    Sweep(const FormLayout& layout, const std::vector<size_t>& children, const AxisRules& axis, const Plan& plan)
+    Sweep(const FormLayout& layout, const std::vector<size_t>& children, const LayoutAxis& axis, const Plan& plan)
         : m_axis(axis) {
-        const bool horizontal = axis.size == ResizeRule::KeepWidthGap;
         // How far the owner may grow across: up to three times its design size.
         const int64_t crossGrowth =
             children.empty() ? 0
@@ -71,13 +61,8 @@ public:
             const LayoutObject& o = layout.objects[child];
             if (o.row.OBJWIDTH <= 0 || o.row.OBJHEIGHT <= 0 || o.align != 0)
                 continue;
-            const int64_t left = shownLeft(o), top = o.row.OBJTOP;
-            Span s;
-            s.object = child;
-            s.start = horizontal ? left : top;
-            s.end = s.start + (horizontal ? o.row.OBJWIDTH : o.row.OBJHEIGHT);
-            s.crossStart = horizontal ? top : left;
-            s.crossEnd = s.crossStart + (horizontal ? o.row.OBJHEIGHT : o.row.OBJWIDTH);
+            const AxisExtent e = axisExtent(o, axis);
+            Span s{child, e.start, e.end(), e.crossStart, e.crossEnd()};
             if (moves(plan, child, axis.crossSize) || moves(plan, child, axis.crossPosition))
                 s.crossEnd += crossGrowth;
             (onHiddenTabPage(o) ? m_hidden : m_shown).push_back(s);
@@ -138,7 +123,7 @@ private:
         }
     }
 
-    const AxisRules& m_axis;
+    const LayoutAxis& m_axis;
     std::vector<Span> m_shown;
     std::vector<Span> m_hidden;
 };
@@ -154,7 +139,7 @@ void keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& chil
     // the axes.
     for (int round = 0; round < 8; ++round) {
         bool changed = false;
-        for (const AxisRules* axis : {&Across, &Down}) {
+        for (const LayoutAxis* axis : {&Across, &Down}) {
             Sweep sweep(layout, children, *axis, plan);
             std::vector<size_t> blocked;
             sweep.run(plan, [&](size_t after) {
@@ -195,7 +180,7 @@ std::vector<std::pair<size_t, size_t>> overlappingSiblings(const FormLayout& lay
             children[layout.objects[i].owner].push_back(i);
     std::vector<std::pair<size_t, size_t>> pairs;
     for (const std::vector<size_t>& siblings : children) {
-        for (const AxisRules* axis : {&Across, &Down}) {
+        for (const LayoutAxis* axis : {&Across, &Down}) {
             if (siblings.size() < 2 || pairs.size() >= limit)
                 continue;
             Sweep sweep(layout, siblings, *axis, plan);
