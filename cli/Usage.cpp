@@ -61,7 +61,9 @@ constexpr std::array<CommandText, 10> CommandTexts{{
          "右端 (下端) まで並んで続くコントロールの組は、組全体が親の右側 (下側) 半分にあれば right (bottom)、\n"
          "その組のすぐ手前のテキスト、リストなどは組まで width (height)、それ以外は固定です。\n"
          "大きさの変わらないフォームや親の中では何も動きません。\n"
-         "出力を編集して procedure と preview の --plan に渡せます。ファイルにないオブジェクトは固定です。\n")},
+         "出力を編集して procedure と preview の --plan に渡せます。ファイルにないオブジェクトは固定です。\n"
+         "フォームに apply で書いたプロシージャがあれば、その RULE から始めます (新しいコントロールだけ推定し、\n"
+         "変わったことをコメント行に書きます)。\n")},
     {CliCommand::Procedure, "procedure", "procedure FORM.frm",
      QT_TRANSLATE_NOOP("fenwold-cli", "フォーム全体の Form_Resize プロシージャを出力する"),
      QT_TRANSLATE_NOOP("fenwold-cli",
@@ -80,10 +82,12 @@ constexpr std::array<CommandText, 10> CommandTexts{{
          "出力します。ScaleMode がピクセルのフォームやピクチャ ボックスでも、フォーム ファイルは中のコントロールを\n"
          "twip で持ちます。実行時のピクセルは 1 ピクセル 15 twip として換算します。\n"
          "プロシージャの誤り、負の大きさ、子の後での親の大きさの変更は失敗 (終了コード 1) です。\n"),
-     QT_TRANSLATE_NOOP("fenwold-cli", "  --size WxH       クライアント領域の幅と高さ (twip、例: 9000x6000)\n"
-                                      "  --json           {\"label\": ..., \"left\": ...} の配列で出力する\n"
-                                      "  --png FILE       設計時の大きさと新しい大きさのフォームを並べた画像を書く\n"
-                                      "  --plan FILE      plan の形式の RULE (省略時は推定した RULE)\n")},
+     QT_TRANSLATE_NOOP("fenwold-cli",
+                       "  --size WxH       クライアント領域の幅と高さ (twip、例: 9000x6000)\n"
+                       "  --json           {\"label\": ..., \"left\": ...} の配列で出力する\n"
+                       "  --png FILE       設計時の大きさと新しい大きさのフォームを並べた画像を書く\n"
+                       "  --plan FILE      plan の形式の RULE (省略時はフォームのプロシージャにある RULE、"
+                       "なければ推定した RULE)\n")},
     {CliCommand::Apply, "apply", "apply FORM.frm|PROJECT.vbp",
      QT_TRANSLATE_NOOP("fenwold-cli", "プロシージャをフォーム ファイルに書き込む"),
      QT_TRANSLATE_NOOP(
