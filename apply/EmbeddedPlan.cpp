@@ -22,17 +22,18 @@ bool isComment(const QString& line) {
 
 // Letter case and blanks at line ends do not count: VB's editor may change them.
 QString checkSum(const QStringList& lines, qsizetype skipped) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QString normalized;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i == skipped)
             continue;
         QStringView line(lines[i]);
         while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t'))
             line.chop(1);
-        hash.addData(line.toString().toLower().toUtf8());
-        hash.addData(QByteArrayView("\n"));
+        normalized += line;
+        normalized += u'\n';
     }
-    return QString::fromLatin1(hash.result().toHex().left(16));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(normalized.toLower().toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
 qsizetype checkLine(const QStringList& lines) {

@@ -111,11 +111,9 @@ void writeFlushed(const QString& path, const QByteArray& bytes, const FileSnapsh
         systemFailure(QCoreApplication::translate("fenwold-apply", "%1 をディスクに書き込めませんでした"), path);
 }
 
-void requireWritable(const QString& path, const QString& what) {
-    struct stat status {};
-    if (::stat(encoded(path).constData(), &status) != 0)
-        systemFailure(what, path);
-    if (::access(encoded(path).constData(), W_OK) != 0 || (status.st_mode & 0222) == 0)
+// A read-only file or folder is refused even to the superuser, whom the system would let write it.
+void requireWritable(const QString& path, uint32_t mode, const QString& what) {
+    if ((mode & 0222) == 0 || ::access(encoded(path).constData(), W_OK) != 0)
         throw Failure(Failure::PermissionDenied, what.arg(path));
 }
 
@@ -127,17 +125,20 @@ void requireUnchanged(const FileSnapshot& snapshot) {
                 "fenwold-apply", "%1 は読んだ後で変更されました。何も書き込んでいません。もう一度実行してください")
                 .arg(snapshot.path));
     };
-    char resolved[PATH_MAX];
-    if (::realpath(encoded(snapshot.path).constData(), resolved) == nullptr ||
-        QFile::decodeName(resolved) != snapshot.target)
-        throw changed();
     FileDescriptor file(::open(encoded(snapshot.target).constData(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0)
         throw changed();
     if (int64_t(status.st_size) != snapshot.size || status.st_mtim.tv_sec != snapshot.modifiedSeconds ||
         status.st_mtim.tv_nsec != snapshot.modifiedNanoseconds || status.st_dev != snapshot.device ||
-        status.st_ino != snapshot.inode || readAll(file.get(), status.st_size, snapshot.path) != snapshot.bytes)
+        status.st_ino != snapshot.inode)
+        throw changed();
+    // A link that now leads elsewhere.
+    struct stat named {};
+    if (snapshot.path != snapshot.target && (::stat(encoded(snapshot.path).constData(), &named) != 0 ||
+                                             named.st_dev != status.st_dev || named.st_ino != status.st_ino))
+        throw changed();
+    if (readAll(file.get(), status.st_size, snapshot.path) != snapshot.bytes)
         throw changed();
 }
 
@@ -158,23 +159,21 @@ void keepBackup(const FileSnapshot& snapshot) {
         systemFailure(QCoreApplication::translate("fenwold-apply", "バックアップ %1 を作れませんでした"), backup);
 }
 
-void flushFolder(const QString& folder) {
-    FileDescriptor directory(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directory.isOpen() || ::fsync(directory.get()) != 0)
-        systemFailure(QCoreApplication::translate("fenwold-apply", "フォルダー %1 をディスクに書き込めませんでした"),
-                      folder);
-}
-
 } // namespace
 
 FileSnapshot readFileSnapshot(const QString& path) {
     FileSnapshot snapshot;
     snapshot.path = path;
-    char resolved[PATH_MAX];
-    if (::realpath(encoded(path).constData(), resolved) == nullptr)
-        systemFailure(QCoreApplication::translate("fenwold-apply", "%1 を開けませんでした"), path);
-    snapshot.target = QFile::decodeName(resolved);
-    FileDescriptor file(::open(resolved, O_RDONLY | O_CLOEXEC));
+    snapshot.target = path;
+    // Only a symbolic link needs the file it leads to: the new file must be renamed in beside that one.
+    struct stat link {};
+    if (::lstat(encoded(path).constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(encoded(path).constData(), resolved) == nullptr)
+            systemFailure(QCoreApplication::translate("fenwold-apply", "%1 を開けませんでした"), path);
+        snapshot.target = QFile::decodeName(resolved);
+    }
+    FileDescriptor file(::open(encoded(snapshot.target).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen())
         systemFailure(QCoreApplication::translate("fenwold-apply", "%1 を開けませんでした"), path);
     struct stat status {};
@@ -213,9 +212,12 @@ void removeLeftovers(const QString& target) {
 
 void replaceFile(const FileSnapshot& snapshot, const QByteArray& bytes, bool keepBackupFile) {
     const QString folder = folderOf(snapshot.target);
-    requireWritable(snapshot.target,
+    requireWritable(snapshot.target, snapshot.mode,
                     QCoreApplication::translate("fenwold-apply", "%1 は読み取り専用です。書き込めません"));
-    requireWritable(folder,
+    struct stat folderStatus {};
+    if (::stat(encoded(folder).constData(), &folderStatus) != 0)
+        systemFailure(QCoreApplication::translate("fenwold-apply", "フォルダー %1 を開けませんでした"), folder);
+    requireWritable(folder, folderStatus.st_mode,
                     QCoreApplication::translate("fenwold-apply", "フォルダー %1 は読み取り専用です。書き込めません"));
     removeLeftovers(snapshot.target);
     const QString temporary = temporaryPathFor(snapshot.target);
@@ -227,5 +229,4 @@ void replaceFile(const FileSnapshot& snapshot, const QByteArray& bytes, bool kee
     if (::rename(encoded(temporary).constData(), encoded(snapshot.target).constData()) != 0)
         systemFailure(QCoreApplication::translate("fenwold-apply", "%1 を置き換えられませんでした"), snapshot.target);
     removed.keep();
-    flushFolder(folder);
 }

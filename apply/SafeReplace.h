@@ -33,7 +33,9 @@ void removeLeftovers(const QString& target);
 
 // Replaces the target's bytes so that a kill at any moment leaves the old file or the new one: the new bytes go to
 // a temporary file in the same folder with the target's permissions, are flushed to disk and renamed over the
-// target; the folder is flushed too. With keepBackup, and no TARGET.bak yet, the old file stays as TARGET.bak.
+// target. The folder is not flushed: a power cut right after may bring the old file back, never a mix. With
+// keepBackup, and no TARGET.bak yet, the old file stays as TARGET.bak (a second name for it where the file system
+// allows).
 // Throws Failure, nothing changed: PermissionDenied for a file or folder that is read-only (no write permission,
 // or no write bit at all, which counts even for the superuser), PathFileAccess when the file changed since the
 // snapshot (size, time, place or content), and the number of what the system refused otherwise.
