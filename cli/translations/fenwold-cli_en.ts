@@ -68,10 +68,6 @@
         <translation>could not create the backup %1</translation>
     </message>
     <message>
-        <source>フォルダー %1 をディスクに書き込めませんでした</source>
-        <translation>could not flush the folder %1 to the disk</translation>
-    </message>
-    <message>
         <source>%1 を開けませんでした</source>
         <translation>could not open %1</translation>
     </message>
@@ -94,6 +90,10 @@
     <message>
         <source>%1 を置き換えられませんでした</source>
         <translation>could not replace %1</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を開けませんでした</source>
+        <translation>could not open the folder %1</translation>
     </message>
 </context>
 <context>
