@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     registerProjectReading(options);
     registerWindows(options);
     registerLayout(options);
+    registerApply(options);
     registerMemory(options);
     registerPreviewMemory(options);
 

@@ -18,6 +18,7 @@ BenchOptions BenchOptions::smokeRun() {
     options.importSizes = {1000};
     options.projectSizes = {1000};
     options.listLines = 1000;
+    options.applyForms = 20;
     options.layoutSizes = {1000};
     options.previewMemoryObjects = 1000;
     options.memoryBytes = int64_t(64) * 1024 * 1024;

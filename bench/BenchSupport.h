@@ -20,6 +20,7 @@ struct BenchOptions {
     std::vector<int> layoutSizes{1000, 10000, 100000};
     int previewMemoryObjects = 100000;
     int64_t memoryBytes = int64_t(1024) * 1024 * 1024;
+    int applyForms = 1000;
 
     static BenchOptions smokeRun();
 };
@@ -65,4 +66,5 @@ void registerWindows(const BenchOptions& options);
 void releaseWindows();
 void registerMemory(const BenchOptions& options);
 void registerLayout(const BenchOptions& options);
+void registerApply(const BenchOptions& options);
 void registerPreviewMemory(const BenchOptions& options);

@@ -13,9 +13,8 @@ struct Goal {
 
 constexpr Goal Goals[] = {
     {"ItemReading/", 2.0, nullptr}, // at least half the baseline's MB/s
-    {"Import/", 1.5, nullptr},
-    {"ProjectReading/", 1.25, nullptr},
-    {"Windows/", 1.5, nullptr},
+    {"Import/", 1.5, nullptr},      {"ProjectReading/", 1.25, nullptr},
+    {"Windows/", 1.5, nullptr},     {"Apply/", 1.5, nullptr},
 };
 
 constexpr double MemoryLimitMB = 64;

@@ -88,6 +88,8 @@ CliRequest commandRequest(CliRequest request, const QStringList& arguments) {
         } else if ((request.command == CliCommand::Objects || request.command == CliCommand::Preview) &&
                    argument == QLatin1String("--json")) {
             request.json = true;
+        } else if (setApplyFlag(request.layout, *request.command, argument)) {
+            // Taken: apply's flags have no value.
         } else if (const ValuedOption layout = layoutOption(*request.command, arguments, next); layout.matched) {
             if (const QString error = setLayoutOption(request.layout, layout.name, layout.value.value_or(QString()));
                 !error.isEmpty())
@@ -143,6 +145,7 @@ CliRequest commandRequest(CliRequest request, const QStringList& arguments) {
     case CliCommand::Plan:
     case CliCommand::Procedure:
     case CliCommand::Preview:
+    case CliCommand::Apply:
         if (const QString error = checkLayoutRequest(*request.command, request.operands, request.layout);
             !error.isEmpty())
             return usageError(request, error);

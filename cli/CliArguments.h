@@ -27,7 +27,7 @@ struct CliRequest {
     bool json = false;
     // For help, --help and COMMAND --help: the command whose usage is asked for; none for the whole tool.
     std::optional<CliCommand> helpTopic;
-    // The options of plan, procedure and preview.
+    // The options of plan, procedure, preview and apply.
     LayoutOptions layout;
     // Not empty when the command line is wrong: what is wrong, for standard error with the usage.
     QString usageError;

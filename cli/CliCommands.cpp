@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "ApplyCommand.h"
 #include "CodeForRules.h"
 #include "CreateDatabase.h"
 #include "DatabaseLocation.h"
@@ -112,6 +113,8 @@ CliResult run(const CliRequest& request) {
     case CliCommand::Procedure:
     case CliCommand::Preview:
         return runLayoutCommand(request);
+    case CliCommand::Apply:
+        return runApplyCommand(request);
     }
     return help(request);
 }

@@ -4,7 +4,9 @@
 #include "PlanFile.h"
 #include "Usage.h"
 
+#include "EmbeddedPlan.h"
 #include "Failure.h"
+#include "FormApply.h"
 #include "InferPlan.h"
 #include "PreviewPicture.h"
 #include "Procedure.h"
@@ -13,19 +15,48 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 
 namespace {
 
-Plan planFor(const CliRequest& request, const FormLayout& layout) {
+// Where the form's code is and what it holds; a form whose code cannot be placed (no Attribute lines, a resize
+// procedure without End Sub) still gets its plan and procedure, in CR LF and the code page it was read in.
+CodeSection codeSectionOf(const QString& path, const FormLayout& layout, const AnsiCodePage& codePage) {
+    QFile file(path);
+    try {
+        if (file.open(QIODevice::ReadOnly))
+            return findCodeSection(file.readAll(), layout.fileName, codePage, resizeProcedureName(layout));
+    } catch (const Failure&) {
+    }
+    CodeSection section;
+    section.lineEnd = "\r\n";
+    section.codePage = codePage.name();
+    return section;
+}
+
+// --plan FILE wins; else the plan the form's procedure carries, else the inferred one.
+StartingPlan planFor(const CliRequest& request, const FormLayout& layout, const CodeSection& section) {
     const QString& path = request.layout.planPath;
     if (path.isEmpty())
-        return inferPlan(layout);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(file.exists() ? Failure::PermissionDenied : Failure::FileNotFound,
-                      QCoreApplication::translate("fenwold-cli", "プラン ファイルを開けません: %1").arg(path));
-    return readPlanText(QString::fromUtf8(file.readAll()), layout);
+        return startingPlan(layout, section.procedure);
+    StartingPlan start;
+    start.plan = readPlanText(readPlanFile(path), layout);
+    return start;
+}
+
+QString changeLines(const QStringList& changes, const QString& prefix) {
+    QString text;
+    for (const QString& change : changes)
+        text += prefix + change + u'\n';
+    return text;
+}
+
+void writeOutput(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Failure(Failure::PathFileAccess,
+                      QCoreApplication::translate("fenwold-cli", "ファイルに書き込めませんでした: %1").arg(path));
 }
 
 QString placementsText(const FormLayout& layout, const std::vector<Placement>& placements) {
@@ -77,16 +108,33 @@ CliResult preview(const CliRequest& request, const FormLayout& layout, const Pla
 
 } // namespace
 
+QString readPlanFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(file.exists() ? Failure::PermissionDenied : Failure::FileNotFound,
+                      QCoreApplication::translate("fenwold-cli", "プラン ファイルを開けません: %1").arg(path));
+    return QString::fromUtf8(file.readAll());
+}
+
 CliResult runLayoutCommand(const CliRequest& request) {
-    const FormLayout layout = readFormLayout(request.operands.first(), request.vbFileCodePage());
-    if (*request.command == CliCommand::Plan)
-        return {ExitSuccess, planText(layout, inferPlan(layout)), {}};
+    const QString& path = request.operands.first();
+    const FormLayout layout = readFormLayout(path, request.vbFileCodePage());
     try {
-        const Plan plan = planFor(request, layout);
-        const QString procedure = writeProcedure(layout, plan);
-        if (*request.command == CliCommand::Procedure)
-            return {ExitSuccess, procedure, {}};
-        return preview(request, layout, plan, procedure);
+        const CodeSection section = codeSectionOf(path, layout, request.vbFileCodePage());
+        const StartingPlan start = planFor(request, layout, section);
+        if (*request.command == CliCommand::Plan)
+            return {ExitSuccess, changeLines(start.changes, QStringLiteral("' ")) + planText(layout, start.plan), {}};
+        const QString notices = changeLines(start.changes, QStringLiteral("fenwold-cli: "));
+        const QString procedure = procedureWithPlan(layout, start.plan);
+        if (*request.command == CliCommand::Procedure) {
+            if (request.layout.outputPath.isEmpty())
+                return {ExitSuccess, procedure, notices};
+            writeOutput(request.layout.outputPath, encodedProcedure(procedure, section));
+            return {ExitSuccess, {}, notices};
+        }
+        CliResult result = preview(request, layout, start.plan, procedure);
+        result.errors = notices + result.errors;
+        return result;
     } catch (const PlanFileError& error) {
         return {ExitBadUsage,
                 {},

@@ -4,12 +4,14 @@
 #include <QRegularExpression>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
 const QLatin1String PlanOption("--plan");
 const QLatin1String SizeOption("--size");
 const QLatin1String PngOption("--png");
+const QLatin1String OutputOption("--output");
 
 // "6000x4500" into twips, each from 0 to 2147483647.
 bool parseSize(const QString& text, LayoutOptions& options) {
@@ -27,12 +29,27 @@ bool parseSize(const QString& text, LayoutOptions& options) {
 std::vector<QLatin1String> layoutValuedOptions(CliCommand command) {
     switch (command) {
     case CliCommand::Procedure:
+        return {PlanOption, OutputOption};
+    case CliCommand::Apply:
         return {PlanOption};
     case CliCommand::Preview:
         return {PlanOption, SizeOption, PngOption};
     default:
         return {};
     }
+}
+
+bool setApplyFlag(LayoutOptions& options, CliCommand command, const QString& argument) {
+    if (command != CliCommand::Apply)
+        return false;
+    for (auto [name, flag] :
+         {std::pair{"--replace", &LayoutOptions::replace}, std::pair{"--no-backup", &LayoutOptions::noBackup},
+          std::pair{"--dry-run", &LayoutOptions::dryRun}, std::pair{"--check", &LayoutOptions::check}})
+        if (argument == QLatin1String(name)) {
+            options.*flag = true;
+            return true;
+        }
+    return false;
 }
 
 QString setLayoutOption(LayoutOptions& options, QLatin1String name, const QString& value) {
@@ -42,6 +59,8 @@ QString setLayoutOption(LayoutOptions& options, QLatin1String name, const QStrin
         options.planPath = value;
     else if (name == PngOption)
         options.pngPath = value;
+    else if (name == OutputOption)
+        options.outputPath = value;
     else if (!parseSize(value, options))
         return QCoreApplication::translate("fenwold-cli",
                                            "--size は 幅x高さ (twip、例: 6000x4500) で指定してください: %1")
@@ -50,6 +69,16 @@ QString setLayoutOption(LayoutOptions& options, QLatin1String name, const QStrin
 }
 
 QString checkLayoutRequest(CliCommand command, const QStringList& operands, const LayoutOptions& options) {
+    if (command == CliCommand::Apply) {
+        if (operands.size() != 1)
+            return QCoreApplication::translate("fenwold-cli",
+                                               "フォーム ファイルかプロジェクト ファイルを 1 つ指定してください");
+        if (options.dryRun && options.check)
+            return QCoreApplication::translate("fenwold-cli", "--dry-run と --check は一緒に指定できません");
+        if (!options.planPath.isEmpty() && operands.first().endsWith(QLatin1String(".vbp"), Qt::CaseInsensitive))
+            return QCoreApplication::translate("fenwold-cli", "--plan はフォーム ファイル 1 つにだけ指定できます");
+        return {};
+    }
     if (operands.size() != 1)
         return QCoreApplication::translate("fenwold-cli", "フォーム ファイルを 1 つ指定してください");
     if (command == CliCommand::Preview && options.clientWidth < 0)

@@ -18,11 +18,21 @@ struct LayoutOptions {
     int64_t clientHeight = -1;
     // --png FILE (preview).
     QString pngPath;
+    // --output FILE (procedure): the text in the form's code page and line ends.
+    QString outputPath;
+    // apply: --replace, --no-backup, --dry-run, --check.
+    bool replace = false;
+    bool noBackup = false;
+    bool dryRun = false;
+    bool check = false;
 };
 
-// The options with a value that the command takes: --plan for procedure and preview, --size and --png
-// for preview.
+// The options with a value that the command takes: --plan for procedure, preview and apply, --output for
+// procedure, --size and --png for preview.
 std::vector<QLatin1String> layoutValuedOptions(CliCommand command);
+
+// Sets apply's flag of that name; false when the command takes no such flag.
+bool setApplyFlag(LayoutOptions& options, CliCommand command, const QString& argument);
 
 // Sets the option from its value; the usage error, empty when the value is right.
 QString setLayoutOption(LayoutOptions& options, QLatin1String name, const QString& value);

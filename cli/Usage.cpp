@@ -19,7 +19,7 @@ struct CommandText {
     const char* options = nullptr;
 };
 
-constexpr std::array<CommandText, 9> CommandTexts{{
+constexpr std::array<CommandText, 10> CommandTexts{{
     {CliCommand::Forms, "forms", "forms PROJECT.vbp",
      QT_TRANSLATE_NOOP("fenwold-cli", "プロジェクトのフォーム ファイルを一覧表示する"),
      QT_TRANSLATE_NOOP("fenwold-cli",
@@ -61,13 +61,18 @@ constexpr std::array<CommandText, 9> CommandTexts{{
          "右端 (下端) まで並んで続くコントロールの組は、組全体が親の右側 (下側) 半分にあれば right (bottom)、\n"
          "その組のすぐ手前のテキスト、リストなどは組まで width (height)、それ以外は固定です。\n"
          "大きさの変わらないフォームや親の中では何も動きません。\n"
-         "出力を編集して procedure と preview の --plan に渡せます。ファイルにないオブジェクトは固定です。\n")},
+         "出力を編集して procedure と preview の --plan に渡せます。ファイルにないオブジェクトは固定です。\n"
+         "フォームに apply で書いたプロシージャがあれば、その RULE から始めます (新しいコントロールだけ推定し、\n"
+         "変わったことをコメント行に書きます)。\n")},
     {CliCommand::Procedure, "procedure", "procedure FORM.frm",
      QT_TRANSLATE_NOOP("fenwold-cli", "フォーム全体の Form_Resize プロシージャを出力する"),
      QT_TRANSLATE_NOOP("fenwold-cli",
                        "Private Sub Form_Resize() から End Sub まで (行の区切りは CR LF) を出力します。\n"
                        "最小化中と、幅や高さが負になる大きさ未満では何もしません。前提はコメントに書きます。\n"),
-     QT_TRANSLATE_NOOP("fenwold-cli", "  --plan FILE      plan の形式の RULE (省略時は推定した RULE)\n")},
+     QT_TRANSLATE_NOOP("fenwold-cli",
+                       "  --plan FILE      plan の形式の RULE (省略時はフォームのプロシージャにある RULE、"
+                       "なければ推定した RULE)\n"
+                       "  --output FILE    フォームの文字コードと改行でファイルに書く (標準出力は UTF-8)\n")},
     {CliCommand::Preview, "preview", "preview FORM.frm --size WxH",
      QT_TRANSLATE_NOOP("fenwold-cli", "プロシージャを実行した結果の配置を出力する"),
      QT_TRANSLATE_NOOP(
@@ -77,10 +82,27 @@ constexpr std::array<CommandText, 9> CommandTexts{{
          "出力します。ScaleMode がピクセルのフォームやピクチャ ボックスでも、フォーム ファイルは中のコントロールを\n"
          "twip で持ちます。実行時のピクセルは 1 ピクセル 15 twip として換算します。\n"
          "プロシージャの誤り、負の大きさ、子の後での親の大きさの変更は失敗 (終了コード 1) です。\n"),
-     QT_TRANSLATE_NOOP("fenwold-cli", "  --size WxH       クライアント領域の幅と高さ (twip、例: 9000x6000)\n"
-                                      "  --json           {\"label\": ..., \"left\": ...} の配列で出力する\n"
-                                      "  --png FILE       設計時の大きさと新しい大きさのフォームを並べた画像を書く\n"
-                                      "  --plan FILE      plan の形式の RULE (省略時は推定した RULE)\n")},
+     QT_TRANSLATE_NOOP("fenwold-cli",
+                       "  --size WxH       クライアント領域の幅と高さ (twip、例: 9000x6000)\n"
+                       "  --json           {\"label\": ..., \"left\": ...} の配列で出力する\n"
+                       "  --png FILE       設計時の大きさと新しい大きさのフォームを並べた画像を書く\n"
+                       "  --plan FILE      plan の形式の RULE (省略時はフォームのプロシージャにある RULE、"
+                       "なければ推定した RULE)\n")},
+    {CliCommand::Apply, "apply", "apply FORM.frm|PROJECT.vbp",
+     QT_TRANSLATE_NOOP("fenwold-cli", "プロシージャをフォーム ファイルに書き込む"),
+     QT_TRANSLATE_NOOP(
+         "fenwold-cli",
+         "procedure のプロシージャを、フォームのコードにある Fenwold のプロシージャと置き換えて (なければコードの\n"
+         "最後に足して) 書き込みます。ほかのバイトはそのままで、フォームの文字コードと改行で書きます。\n"
+         "プロシージャは RULE をコメントに持ち、次の plan、procedure、preview、apply はそこから始めます。\n"
+         "Fenwold が書いていない、または書いた後で変更された Form_Resize は拒否します (終了コード 1)。\n"
+         "最初に書き込む前のファイルを FORM.frm.bak に残します (既にあれば上書きしません)。\n"
+         "プロジェクト ファイルならその全フォームについて、フォームごとに 1 行結果を出力します。\n"),
+     QT_TRANSLATE_NOOP("fenwold-cli", "  --plan FILE      plan の形式の RULE (フォーム ファイル 1 つのとき)\n"
+                                      "  --replace        Fenwold が書いていない Form_Resize も置き換える\n"
+                                      "  --no-backup      .bak を残さない\n"
+                                      "  --dry-run        書き込まず、変わる部分を unified diff (UTF-8) で出力する\n"
+                                      "  --check          書き込まず、変わるフォームがあれば終了コード 1 にする\n")},
     {CliCommand::Help, "help", "help [COMMAND]", QT_TRANSLATE_NOOP("fenwold-cli", "使い方を表示する"),
      QT_TRANSLATE_NOOP("fenwold-cli", "コマンドの使い方を表示します。\n")},
 }};

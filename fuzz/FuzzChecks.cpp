@@ -1,6 +1,8 @@
 #include "FuzzChecks.h"
 
 #include "Failure.h"
+#include "FormApply.h"
+#include "FormObjects.h"
 #include "FormImport.h"
 #include "ItemReader.h"
 #include "ObjectTable.h"
@@ -33,6 +35,13 @@ int64_t lineEnds(const QByteArray& bytes) {
             ++ends;
     }
     return ends;
+}
+
+std::vector<ObjectRow> importedRows(const QByteArray& bytes) {
+    ItemReader reader(bytes, QStringLiteral("fuzz.frm"));
+    std::vector<ObjectRow> rows;
+    ReadFormObjects(reader, [&rows](const ObjectRow& row) { rows.push_back(row); });
+    return rows;
 }
 
 } // namespace
@@ -109,4 +118,32 @@ void CheckFormImport(const QByteArray& bytes, ObjectTable& table, const ObjectRo
     require(!result.atEnd() && result.objectRow() == kept, "the roll back brings the kept row back");
     result.moveNext();
     require(result.atEnd(), "the roll back leaves the kept row alone");
+}
+
+void CheckApply(const QByteArray& bytes) {
+    std::vector<ObjectRow> before;
+    try {
+        before = importedRows(bytes);
+    } catch (const Failure&) {
+        return;
+    }
+    for (const bool replace : {false, true}) {
+        ApplyChoices choices;
+        choices.replace = replace;
+        AppliedForm applied;
+        try {
+            applied = applyToBytes(bytes, QStringLiteral("fuzz.frm"), choices);
+        } catch (const Failure&) {
+            continue;
+        }
+        if (applied.state != ApplyState::Changes)
+            continue;
+        try {
+            require(importedRows(applied.bytes) == before, "an applied form imports to the same rows");
+            require(applyToBytes(applied.bytes, QStringLiteral("fuzz.frm"), {}).state == ApplyState::Current,
+                    "a second apply changes nothing");
+        } catch (const Failure&) {
+            broken("an applied form imports and applies again");
+        }
+    }
 }

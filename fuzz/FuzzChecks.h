@@ -27,3 +27,7 @@ void CheckProjectReading(const QByteArray& bytes, const QString& projectPath);
 // is then rolled back: the import either fails or lists one label per stored row, and afterwards the
 // table holds the row kept again.
 void CheckFormImport(const QByteArray& bytes, ObjectTable& table, const ObjectRow& kept);
+
+// Applies the procedure to bytes that import, as written and with --replace: the result imports to the same rows,
+// and applying it again changes nothing.
+void CheckApply(const QByteArray& bytes);

@@ -43,13 +43,21 @@ QString planText(const FormLayout& layout, const Plan& plan) {
     return text;
 }
 
-Plan readPlanText(const QString& text, const FormLayout& layout) {
+namespace {
+
+// What a plan line can be wrong about; each reading decides what to do with it.
+enum class PlanProblem { UnknownLabel, LabelTwice, UnknownWord, RuleRefused };
+
+// Reads the lines, adding each rule that fits to the plan and marking the objects named; a problem goes to
+// problem(kind, line, label, word, refusal), and the line (LabelTwice, UnknownLabel) or word is then skipped.
+template <typename Problem>
+Plan readPlanLines(const QString& text, const FormLayout& layout, std::vector<bool>& named, Problem&& problem) {
     QHash<QString, size_t> objects;
     for (size_t i = 1; i < layout.objects.size(); ++i)
         if (layout.objects[i].nameable)
             objects.insert(codeName(layout, i), i);
     Plan plan(layout.objects.size());
-    std::vector<bool> named(layout.objects.size(), false);
+    named.assign(layout.objects.size(), false);
     static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
     // Editors on Windows may add a byte-order mark and CR LF.
     const QStringList lines = (text.startsWith(QChar(0xFEFF)) ? text.sliced(1) : text).split(u'\n');
@@ -58,25 +66,65 @@ Plan readPlanText(const QString& text, const FormLayout& layout) {
         if (line.isEmpty() || line.startsWith(u'\''))
             continue;
         const QStringList words = line.split(blanks);
-        const auto found = objects.constFind(words.first());
-        if (found == objects.constEnd())
-            refuse(n + 1,
-                   QCoreApplication::translate("fenwold-layout", "フォームにないラベルです: %1").arg(words.first()));
+        const QString& label = words.first();
+        const auto found = objects.constFind(label);
+        if (found == objects.constEnd()) {
+            problem(PlanProblem::UnknownLabel, n + 1, label, QString(), QString());
+            continue;
+        }
         const size_t object = *found;
-        if (named[object])
-            refuse(n + 1,
-                   QCoreApplication::translate("fenwold-layout", "%1 は既に前の行にあります").arg(words.first()));
+        if (named[object]) {
+            problem(PlanProblem::LabelTwice, n + 1, label, QString(), QString());
+            continue;
+        }
         named[object] = true;
         for (const QString& word : words.sliced(1)) {
             const std::optional<ResizeRule> rule = ruleNamed(word);
-            if (!rule)
-                refuse(n + 1, QCoreApplication::translate("fenwold-layout", "不明な RULE です: %1").arg(word));
+            if (!rule) {
+                problem(PlanProblem::UnknownWord, n + 1, label, word, QString());
+                continue;
+            }
             const QString refusal = ruleRefusal(layout, object, *rule);
-            if (!refusal.isEmpty())
-                refuse(n + 1, QCoreApplication::translate("fenwold-layout", "%1 は %2 に従えません: %3")
-                                  .arg(words.first(), word, refusal));
+            if (!refusal.isEmpty()) {
+                problem(PlanProblem::RuleRefused, n + 1, label, word, refusal);
+                continue;
+            }
             plan.add(object, *rule);
         }
     }
     return plan;
+}
+
+} // namespace
+
+Plan readPlanText(const QString& text, const FormLayout& layout) {
+    std::vector<bool> named;
+    return readPlanLines(
+        text, layout, named,
+        [](PlanProblem kind, qsizetype line, const QString& label, const QString& word, const QString& refusal) {
+            switch (kind) {
+            case PlanProblem::UnknownLabel:
+                refuse(line, QCoreApplication::translate("fenwold-layout", "フォームにないラベルです: %1").arg(label));
+            case PlanProblem::LabelTwice:
+                refuse(line, QCoreApplication::translate("fenwold-layout", "%1 は既に前の行にあります").arg(label));
+            case PlanProblem::UnknownWord:
+                refuse(line, QCoreApplication::translate("fenwold-layout", "不明な RULE です: %1").arg(word));
+            case PlanProblem::RuleRefused:
+                refuse(line, QCoreApplication::translate("fenwold-layout", "%1 は %2 に従えません: %3")
+                                 .arg(label, word, refusal));
+            }
+        });
+}
+
+LenientPlan readPlanTextLeniently(const QString& text, const FormLayout& layout) {
+    LenientPlan result;
+    result.plan = readPlanLines(
+        text, layout, result.named,
+        [&result](PlanProblem kind, qsizetype, const QString& label, const QString& word, const QString&) {
+            if (kind == PlanProblem::UnknownLabel)
+                result.goneLabels.append(label);
+            else if (kind != PlanProblem::LabelTwice)
+                result.droppedRules.append(label + u' ' + word);
+        });
+    return result;
 }

@@ -20,6 +20,7 @@ public:
         FileNotFound = 53,       // file not found
         DeviceIO = 57,           // device I/O error
         FileAlreadyExists = 58,  // file already exists
+        DiskFull = 61,           // disk full
         InputPastEnd = 62,       // input past end of file
         PermissionDenied = 70,   // permission denied
         PathFileAccess = 75,     // path/file access error

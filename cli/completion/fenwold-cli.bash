@@ -5,7 +5,7 @@
 #   cp cli/completion/fenwold-cli.bash ~/.local/share/bash-completion/completions/fenwold-cli
 # or source this file from ~/.bashrc.
 
-_fenwold_cli_commands="forms import objects code init-db help plan procedure preview"
+_fenwold_cli_commands="forms import objects code init-db help plan procedure preview apply"
 _fenwold_cli_rules="width height right bottom"
 # Code pages as Qt's decoders name them; the tool takes any name they know.
 _fenwold_cli_encodings="windows-31j windows-1252 windows-1250 windows-1251 windows-1253 windows-1254 windows-1255
@@ -20,14 +20,24 @@ _fenwold_cli_words() {
     done
 }
 
-# Folders, and files whose names end in ".$1" in any letter case, that start with "$2".
+# Folders, and files whose names end in ".$1" (or in any of the blank-separated endings of $1) in any letter
+# case, that start with "$2".
 _fenwold_cli_files() {
-    local path IFS=$'\n'
+    local path ending IFS=$'\n'
+    local -a endings
+    IFS=' ' read -r -a endings <<<"$1"
     COMPREPLY=()
     for path in $(compgen -f -- "$2"); do
-        if [[ -d $path ]] || [[ -z $1 ]] || [[ ${path,,} == *."$1" ]]; then
+        if [[ -d $path ]] || [[ -z $1 ]]; then
             COMPREPLY+=("$path")
+            continue
         fi
+        for ending in "${endings[@]}"; do
+            if [[ ${path,,} == *."$ending" ]]; then
+                COMPREPLY+=("$path")
+                break
+            fi
+        done
     done
     compopt -o filenames 2>/dev/null
     return 0
@@ -65,7 +75,7 @@ _fenwold_cli() {
         word=${COMP_WORDS[i]}
         local value=
         case $word in
-        --db | --encoding | --plan | --size | --png)
+        --db | --encoding | --plan | --size | --png | --output)
             if [[ ${COMP_WORDS[i + 1]} == "=" ]]; then
                 value=${COMP_WORDS[i + 2]}
                 ((i += 3))
@@ -98,7 +108,7 @@ _fenwold_cli() {
         _fenwold_cli_words "$_fenwold_cli_encodings" "$cur" "$prefix"
         return 0
         ;;
-    --plan | --png)
+    --plan | --png | --output)
         _fenwold_cli_files "" "$cur"
         return 0
         ;;
@@ -124,7 +134,8 @@ _fenwold_cli() {
     objects) options="--json --help" ;;
     init-db) operand=mdb ;;
     plan) options="--encoding --help" operand=frm ;;
-    procedure) options="--encoding --plan --help" operand=frm ;;
+    procedure) options="--encoding --plan --output --help" operand=frm ;;
+    apply) options="--encoding --plan --replace --no-backup --dry-run --check --help" operand="frm vbp" ;;
     preview) options="--encoding --plan --size --png --json --help" operand=frm ;;
     esac
     if [[ $cur == -* ]]; then

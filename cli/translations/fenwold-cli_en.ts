@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>fenwold-apply</name>
+    <message>
+        <source>ファイル形式が不正です: %1</source>
+        <translation>invalid file format: %1</translation>
+    </message>
+    <message>
+        <source>%1 に Attribute の行がありません (VB はどのフォームにも Attribute VB_Name を書きます)</source>
+        <translation>%1 has no Attribute lines (VB writes Attribute VB_Name into every form)</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目の %3 に End Sub がありません</source>
+        <translation>%3 on line %2 of %1 has no End Sub</translation>
+    </message>
+    <message>
+        <source>新しいコントロールには RULE を推定しました: %1</source>
+        <translation>new controls got inferred RULEs: %1</translation>
+    </message>
+    <message>
+        <source>フォームにないラベルの RULE は外しました: %1</source>
+        <translation>RULEs of labels no longer on the form were dropped: %1</translation>
+    </message>
+    <message>
+        <source>従えなくなった RULE は外しました: %1</source>
+        <translation>RULEs that can no longer be followed were dropped: %1</translation>
+    </message>
+    <message>
+        <source>%1 行目からの %2 は Fenwold が書いた後で変更されています (置き換えるには --replace)</source>
+        <translation>the %2 from line %1 was changed after Fenwold wrote it (--replace replaces it)</translation>
+    </message>
+    <message>
+        <source>%1 行目からの %2 は Fenwold が書いたものではありません (置き換えるには --replace)</source>
+        <translation>the %2 from line %1 was not written by Fenwold (--replace replaces it)</translation>
+    </message>
+    <message>
+        <source>プロシージャを %1 で書けません</source>
+        <translation>the procedure cannot be written in %1</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めませんでした</source>
+        <translation>could not write to %1</translation>
+    </message>
+    <message>
+        <source>%1 を読めませんでした</source>
+        <translation>could not read %1</translation>
+    </message>
+    <message>
+        <source>一時ファイル %1 を作れませんでした</source>
+        <translation>could not create the temporary file %1</translation>
+    </message>
+    <message>
+        <source>%1 の属性を設定できませんでした</source>
+        <translation>could not set the permissions of %1</translation>
+    </message>
+    <message>
+        <source>%1 をディスクに書き込めませんでした</source>
+        <translation>could not flush %1 to the disk</translation>
+    </message>
+    <message>
+        <source>%1 は読んだ後で変更されました。何も書き込んでいません。もう一度実行してください</source>
+        <translation>%1 changed after it was read; nothing was written. Run the command again</translation>
+    </message>
+    <message>
+        <source>バックアップ %1 を作れませんでした</source>
+        <translation>could not create the backup %1</translation>
+    </message>
+    <message>
+        <source>%1 を開けませんでした</source>
+        <translation>could not open %1</translation>
+    </message>
+    <message>
+        <source>%1 はファイルではありません</source>
+        <translation>%1 is not a file</translation>
+    </message>
+    <message>
+        <source>前回の一時ファイル %1 を削除できませんでした</source>
+        <translation>could not remove the temporary file %1 left by an earlier run</translation>
+    </message>
+    <message>
+        <source>%1 は読み取り専用です。書き込めません</source>
+        <translation>%1 is read-only; it cannot be written</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を開けませんでした</source>
+        <translation>could not open the folder %1</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 は読み取り専用です。書き込めません</source>
+        <translation>the folder %1 is read-only; nothing can be written in it</translation>
+    </message>
+    <message>
+        <source>%1 を置き換えられませんでした</source>
+        <translation>could not replace %1</translation>
+    </message>
+</context>
+<context>
     <name>fenwold-cli</name>
     <message>
         <source>--encoding には文字コードの名前が要ります (例: %1)</source>
@@ -220,26 +315,8 @@ What it assumes is written in its comments.
 </translation>
     </message>
     <message>
-        <source>  --plan FILE      plan の形式の RULE (省略時は推定した RULE)
-</source>
-        <translation>  --plan FILE      the RULEs in the format of plan (default: the inferred RULEs)
-</translation>
-    </message>
-    <message>
         <source>プロシージャを実行した結果の配置を出力する</source>
         <translation>run the procedure and print where the objects end up</translation>
-    </message>
-    <message>
-        <source>  --size WxH       クライアント領域の幅と高さ (twip、例: 9000x6000)
-  --json           {&quot;label&quot;: ..., &quot;left&quot;: ...} の配列で出力する
-  --png FILE       設計時の大きさと新しい大きさのフォームを並べた画像を書く
-  --plan FILE      plan の形式の RULE (省略時は推定した RULE)
-</source>
-        <translation>  --size WxH       the width and height of the client area (twips, for example 9000x6000)
-  --json           print an array of {&quot;label&quot;: ..., &quot;left&quot;: ...}
-  --png FILE       write a picture of the form at its design size beside the form at the new size
-  --plan FILE      the RULEs in the format of plan (default: the inferred RULEs)
-</translation>
     </message>
     <message>
         <source>プラン ファイルを開けません: %1</source>
@@ -264,24 +341,6 @@ What it assumes is written in its comments.
     <message>
         <source>--size を指定してください</source>
         <translation>give --size</translation>
-    </message>
-    <message>
-        <source>大きさを持つオブジェクトごとに 1 行、ラベルと RULE (code と同じ語) を出力します。
-親の右端 (下端) の近くで終わり、親の幅 (高さ) の大部分を占めるものは width (height)、
-右端 (下端) まで並んで続くコントロールの組は、組全体が親の右側 (下側) 半分にあれば right (bottom)、
-その組のすぐ手前のテキスト、リストなどは組まで width (height)、それ以外は固定です。
-大きさの変わらないフォームや親の中では何も動きません。
-出力を編集して procedure と preview の --plan に渡せます。ファイルにないオブジェクトは固定です。
-</source>
-        <translation>Prints one line per object with a size: its label and its RULEs (the words of code).
-An object that ends near its owner&apos;s right (bottom) edge and spans most of its width (height)
-gets width (height). Controls lined up to that edge get right (bottom) as a group when the whole
-group lies in the owner&apos;s right (bottom) half; a text box, a list or the like just before such a
-group grows up to it. Every other object stays, and nothing moves on a form or inside an owner
-that keeps its size.
-Edit the output and pass it to --plan of procedure and preview; an object the file does not name
-stays fixed.
-</translation>
     </message>
     <message>
         <source>procedure が出力するプロシージャを解釈し、フォームのクライアント領域を W x H twip にして実行し、
@@ -323,6 +382,122 @@ and writes its path. An existing file is never overwritten.
 Options:
   --db PATH        the database file to use (default: db.mdb beside the executable in the build folder,
                    ~/.local/share/fenwold/db.mdb once installed, made on first use)
+</translation>
+    </message>
+    <message>
+        <source>書き込みました</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>変わります</source>
+        <translation>would change</translation>
+    </message>
+    <message>
+        <source>最新です (変更なし)</source>
+        <translation>already current (unchanged)</translation>
+    </message>
+    <message>
+        <source>何もしません (大きさの変わらないフォームか、RULE がありません)</source>
+        <translation>nothing to do (the form keeps its size or has no RULE)</translation>
+    </message>
+    <message>
+        <source>拒否しました</source>
+        <translation>refused</translation>
+    </message>
+    <message>
+        <source>失敗しました</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めませんでした: %1</source>
+        <translation>could not write the file: %1</translation>
+    </message>
+    <message>
+        <source>フォーム ファイルかプロジェクト ファイルを 1 つ指定してください</source>
+        <translation>give one form file or project file</translation>
+    </message>
+    <message>
+        <source>--dry-run と --check は一緒に指定できません</source>
+        <translation>--dry-run and --check cannot be given together</translation>
+    </message>
+    <message>
+        <source>--plan はフォーム ファイル 1 つにだけ指定できます</source>
+        <translation>--plan can only be given with one form file</translation>
+    </message>
+    <message>
+        <source>大きさを持つオブジェクトごとに 1 行、ラベルと RULE (code と同じ語) を出力します。
+親の右端 (下端) の近くで終わり、親の幅 (高さ) の大部分を占めるものは width (height)、
+右端 (下端) まで並んで続くコントロールの組は、組全体が親の右側 (下側) 半分にあれば right (bottom)、
+その組のすぐ手前のテキスト、リストなどは組まで width (height)、それ以外は固定です。
+大きさの変わらないフォームや親の中では何も動きません。
+出力を編集して procedure と preview の --plan に渡せます。ファイルにないオブジェクトは固定です。
+フォームに apply で書いたプロシージャがあれば、その RULE から始めます (新しいコントロールだけ推定し、
+変わったことをコメント行に書きます)。
+</source>
+        <translation>Prints one line per object with a size: its label and its RULEs (the words of code).
+An object that ends near its owner&apos;s right (bottom) edge and spans most of its width (height)
+gets width (height). Controls lined up to that edge get right (bottom) as a group when the whole
+group lies in the owner&apos;s right (bottom) half; a text box, a list or the like just before such a
+group grows up to it. Every other object stays, and nothing moves on a form or inside an owner
+that keeps its size.
+Edit the output and pass it to --plan of procedure and preview; an object the file does not name
+stays fixed. When the form has a procedure written by apply, the plan starts from its RULEs (only
+new controls are inferred, and comment lines say what changed).
+</translation>
+    </message>
+    <message>
+        <source>  --plan FILE      plan の形式の RULE (省略時はフォームのプロシージャにある RULE、なければ推定した RULE)
+  --output FILE    フォームの文字コードと改行でファイルに書く (標準出力は UTF-8)
+</source>
+        <translation>  --plan FILE      the RULEs in the format of plan (default: those of the form&apos;s procedure, else the inferred RULEs)
+  --output FILE    write to the file in the form&apos;s code page and line ends (standard output is UTF-8)
+</translation>
+    </message>
+    <message>
+        <source>  --size WxH       クライアント領域の幅と高さ (twip、例: 9000x6000)
+  --json           {&quot;label&quot;: ..., &quot;left&quot;: ...} の配列で出力する
+  --png FILE       設計時の大きさと新しい大きさのフォームを並べた画像を書く
+  --plan FILE      plan の形式の RULE (省略時はフォームのプロシージャにある RULE、なければ推定した RULE)
+</source>
+        <translation>  --size WxH       the width and height of the client area (twips, for example 9000x6000)
+  --json           print an array of {&quot;label&quot;: ..., &quot;left&quot;: ...}
+  --png FILE       write a picture of the form at its design size beside the form at the new size
+  --plan FILE      the RULEs in the format of plan (default: those of the form&apos;s procedure, else the inferred RULEs)
+</translation>
+    </message>
+    <message>
+        <source>プロシージャをフォーム ファイルに書き込む</source>
+        <translation>write the procedure into the form file</translation>
+    </message>
+    <message>
+        <source>procedure のプロシージャを、フォームのコードにある Fenwold のプロシージャと置き換えて (なければコードの
+最後に足して) 書き込みます。ほかのバイトはそのままで、フォームの文字コードと改行で書きます。
+プロシージャは RULE をコメントに持ち、次の plan、procedure、preview、apply はそこから始めます。
+Fenwold が書いていない、または書いた後で変更された Form_Resize は拒否します (終了コード 1)。
+最初に書き込む前のファイルを FORM.frm.bak に残します (既にあれば上書きしません)。
+プロジェクト ファイルならその全フォームについて、フォームごとに 1 行結果を出力します。
+</source>
+        <translation>Writes the procedure that procedure prints into the form&apos;s code, in place of the one Fenwold wrote
+(or after the last line of the code when there is none). Every other byte stays; the procedure is
+written in the form&apos;s code page and line ends. It carries its RULEs in comments, and the next plan,
+procedure, preview and apply start from them. A Form_Resize that Fenwold did not write, or that
+was changed after it wrote it, is refused (exit status 1). Before the first write the file is kept
+as FORM.frm.bak (an existing one is never overwritten). For a project file, every form of it,
+one line of result per form.
+</translation>
+    </message>
+    <message>
+        <source>  --plan FILE      plan の形式の RULE (フォーム ファイル 1 つのとき)
+  --replace        Fenwold が書いていない Form_Resize も置き換える
+  --no-backup      .bak を残さない
+  --dry-run        書き込まず、変わる部分を unified diff (UTF-8) で出力する
+  --check          書き込まず、変わるフォームがあれば終了コード 1 にする
+</source>
+        <translation>  --plan FILE      the RULEs in the format of plan (with one form file)
+  --replace        replace a Form_Resize that Fenwold did not write too
+  --no-backup      keep no .bak
+  --dry-run        write nothing; print what would change as a unified diff (UTF-8)
+  --check          write nothing; exit status 1 when any form would change
 </translation>
     </message>
 </context>

@@ -77,7 +77,8 @@ void TestCliCompletion::completes_data() {
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QStringList>("completions");
     const QString cli = cliPath();
-    const QStringList commands{"code", "forms", "help", "import", "init-db", "objects", "plan", "preview", "procedure"};
+    const QStringList commands{"apply",   "code",    "forms", "help",    "import",
+                               "init-db", "objects", "plan",  "preview", "procedure"};
     const QStringList rules{"bottom", "height", "right", "width"};
     QTest::newRow("every command at the start") << QStringList{cli, ""} << commands;
     QTest::newRow("a command from its first letters") << QStringList{cli, "pr"} << QStringList{"preview", "procedure"};
@@ -99,6 +100,11 @@ void TestCliCompletion::completes_data() {
     QTest::newRow("the options of preview")
         << QStringList{cli, "preview", "--"}
         << QStringList{"--encoding", "--help", "--json", "--plan", "--png", "--size"};
+    QTest::newRow("the options of apply")
+        << QStringList{cli, "apply", "--"}
+        << QStringList{"--check", "--dry-run", "--encoding", "--help", "--no-backup", "--plan", "--replace"};
+    QTest::newRow("apply takes forms and projects")
+        << QStringList{cli, "apply", ""} << QStringList{"B.FRM", "Form1.frm", "Q.VBP", "a.frm", "p.vbp", "sub"};
     QTest::newRow("preview takes forms") << QStringList{cli, "preview", "--size", "800x600", ""}
                                          << QStringList{"B.FRM", "Form1.frm", "a.frm", "sub"};
     QTest::newRow("code pages after --encoding")

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTest>
 
-// Every input that once broke a fuzz target, through all three targets' checks; a broken promise or a
+// Every input that once broke a fuzz target, through the targets' checks; a broken promise or a
 // sanitizer report ends the run.
 class TestFuzzRegressions : public QObject {
     Q_OBJECT
@@ -37,6 +37,8 @@ private slots:
         db.setRows({kept});
         ObjectTable table(db.path());
         CheckFormImport(bytes, table, kept);
+
+        CheckApply(bytes);
     }
 };
 

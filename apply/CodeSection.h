@@ -1,0 +1,43 @@
+#pragma once
+
+#include "AnsiCodePage.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// The resize procedure found in a form file: from the start of its Sub line to the end of its End Sub line.
+struct ResizeProcedureSpan {
+    // Byte offsets: where the Sub line starts, and past the End Sub line's line end (if it has one).
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    // The line of the Sub statement, from 1.
+    int64_t line = 0;
+    // Its lines, Sub to End Sub, decoded, without line ends.
+    QStringList lines;
+};
+
+// Where a form file's code begins and what it holds of the resize procedure.
+struct CodeSection {
+    // Byte offset of the first line after the Attribute lines that follow the form's description.
+    qsizetype begin = 0;
+    std::optional<ResizeProcedureSpan> procedure;
+    // The file's line end: CR LF, or LF when the file has LF and no CR LF.
+    QByteArray lineEnd;
+    // The code page the file's text is in: UTF-8 after a UTF-8 byte-order mark, else the one given.
+    QByteArray codePage;
+};
+
+// Finds the code section where the import stops reading (the first Attribute item after the form's header) and
+// in it the first procedure of that name (Form_Resize, MDIForm_Resize), matched as VB does: any letter case,
+// Private, Public or Friend, blanks before the parentheses and a comment after them. Throws Failure::InvalidFileFormat
+// for a file without Attribute lines (VB writes VB_Name into every form) and for a procedure without End Sub.
+CodeSection findCodeSection(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage,
+                            const QString& procedureName);
+
+// The line ends of bytes, one per line: each line's byte offset past its line end (CR LF, LF or a lone CR, as the
+// import counts them), from the given offset on; a last line without a line end ends at the end.
+std::vector<qsizetype> lineEndsFrom(const QByteArray& bytes, qsizetype from);

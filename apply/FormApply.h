@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CodeSection.h"
+
+#include "AnsiCodePage.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What applying the plan to a form would do to it.
+enum class ApplyState {
+    Changes,     // the file's bytes change
+    Current,     // the file already holds exactly that procedure
+    NothingToDo, // no rule to write and no procedure of Fenwold's to update
+    Refused,     // a resize procedure that Fenwold did not write, or that was edited since
+};
+
+struct AppliedForm {
+    ApplyState state = ApplyState::NothingToDo;
+    // The whole new file (Changes and Current).
+    QByteArray bytes;
+    // Why it was refused, naming the line where the procedure starts.
+    QString refusal;
+    // What changed since the plan the procedure carries (StartingPlan::changes).
+    QStringList changes;
+};
+
+// How the apply of one form goes.
+struct ApplyChoices {
+    AnsiCodePage codePage;
+    // The text of --plan, which wins over the plan the form carries; none to start from that one.
+    std::optional<QString> planText;
+    // --replace: a procedure someone else wrote, or edited, is replaced too.
+    bool replace = false;
+};
+
+// The form's bytes with its resize procedure, as procedureWithPlan writes it, in place of the one there (or after
+// the last line when there is none); every other byte stays, the procedure in the file's code page and line ends.
+// Throws Failure as readFormLayout and findCodeSection do, and PlanFileError for a wrong --plan text.
+AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, const ApplyChoices& choices);
+
+// The procedure's text (CR LF) in the code page and with the line ends of that code section.
+QByteArray encodedProcedure(const QString& procedure, const CodeSection& section);
