@@ -38,7 +38,7 @@ std::vector<LayoutInput::Box> panelBoxes(const FormLayout& layout, const std::ve
 LayoutInput makeInput(int objects) {
     LayoutInput input;
     input.formPath = importFormFile(objects);
-    input.layout = readFormLayout(input.formPath);
+    input.layout = readFormLayout(input.formPath, {}, input.paint);
     check(int(input.layout.objects.size()) == objects, "the layout holds another number of objects");
     input.plan = inferPlan(input.layout);
     input.procedure = writeProcedure(input.layout, input.plan);
@@ -52,7 +52,7 @@ LayoutInput makeInput(int objects) {
     input.client = previewClient(input.layout);
     input.design = designPlacements(input.layout);
     input.resized = runProcedure(input.procedure, input.layout, input.client);
-    input.pictureSize = previewPicture(input.layout, input.design, input.resized, input.client).size();
+    input.pictureSize = previewPicture(input.layout, input.paint, input.design, input.resized, input.client).size();
     input.pictureFont = QFont(QStringLiteral("IPAGothic"));
     input.pictureFont.setPixelSize(11);
     // The scale and the panels' corners as previewPicture places them.

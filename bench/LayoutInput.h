@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormLayout.h"
+#include "FormPaint.h"
 #include "LayoutRules.h"
 #include "RunProcedure.h"
 
@@ -29,6 +30,7 @@ struct LayoutInput {
 
     QString formPath;
     FormLayout layout;
+    FormPaint paint;
     Plan plan;
     QString procedure;
     std::vector<Statement> statements;

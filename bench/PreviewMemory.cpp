@@ -42,11 +42,12 @@ int previewChild(const char* path) {
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     try {
-        const FormLayout layout = readFormLayout(QFile::decodeName(path));
+        FormPaint paint;
+        const FormLayout layout = readFormLayout(QFile::decodeName(path), {}, paint);
         const QString procedure = writeProcedure(layout, inferPlan(layout));
         const ClientSize client = previewClient(layout);
         const std::vector<Placement> placements = runProcedure(procedure, layout, client);
-        const QImage picture = previewPicture(layout, designPlacements(layout), placements, client);
+        const QImage picture = previewPicture(layout, paint, designPlacements(layout), placements, client);
         benchmark::DoNotOptimize(picture.constBits());
         std::printf("%lld\n", static_cast<long long>(peakResidentKilobytes()));
         return 0;

@@ -86,11 +86,12 @@ QString placementsJson(const FormLayout& layout, const std::vector<Placement>& p
     return text;
 }
 
-CliResult preview(const CliRequest& request, const FormLayout& layout, const Plan& plan, const QString& procedure) {
+CliResult preview(const CliRequest& request, const FormLayout& layout, const FormPaint& paint, const Plan& plan,
+                  const QString& procedure) {
     const ClientSize client{request.layout.clientWidth, request.layout.clientHeight};
     const std::vector<Placement> placements = runProcedure(procedure, layout, client);
     if (!request.layout.pngPath.isEmpty()) {
-        const QImage picture = previewPicture(layout, designPlacements(layout), placements, client);
+        const QImage picture = previewPicture(layout, paint, designPlacements(layout), placements, client);
         if (!picture.save(request.layout.pngPath, "PNG"))
             throw Failure(Failure::DeviceIO,
                           QCoreApplication::translate("fenwold-cli", "画像を書き込めませんでした: %1")
@@ -118,7 +119,11 @@ QString readPlanFile(const QString& path) {
 
 CliResult runLayoutCommand(const CliRequest& request) {
     const QString& path = request.operands.first();
-    const FormLayout layout = readFormLayout(path, request.vbFileCodePage());
+    // What only the picture needs is read in the same pass, and only for --png.
+    FormPaint paint;
+    const FormLayout layout = request.layout.pngPath.isEmpty()
+                                  ? readFormLayout(path, request.vbFileCodePage())
+                                  : readFormLayout(path, request.vbFileCodePage(), paint);
     try {
         const CodeSection section = codeSectionOf(path, layout, request.vbFileCodePage());
         const StartingPlan start = planFor(request, layout, section);
@@ -132,7 +137,7 @@ CliResult runLayoutCommand(const CliRequest& request) {
             writeOutput(request.layout.outputPath, encodedProcedure(procedure, section));
             return {ExitSuccess, {}, notices};
         }
-        CliResult result = preview(request, layout, start.plan, procedure);
+        CliResult result = preview(request, layout, paint, start.plan, procedure);
         result.errors = notices + result.errors;
         return result;
     } catch (const PlanFileError& error) {

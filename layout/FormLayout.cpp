@@ -1,6 +1,7 @@
 #include "FormLayout.h"
 
 #include "CodePageText.h"
+#include "FormPaint.h"
 #include "LayoutRules.h"
 #include "ScaleProperties.h"
 #include "VbWords.h"
@@ -124,11 +125,13 @@ void markNameable(FormLayout& layout) {
 }
 
 template <typename OpenReader>
-FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, OpenReader&& openReader) {
+FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, FormPaint* paint,
+                      OpenReader&& openReader) {
     FormLayout layout;
     layout.fileName = fileName;
     layout.codePage = codePage.name();
     ScalePropertiesReader scaleReader;
+    FormPaintReader paintReader;
     {
         ItemReader reader = openReader();
         // The owner of a row at level L is the last row stored at level L - 1, as the import's owner stack.
@@ -158,8 +161,14 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, Ope
                 lastAtLevel[level] = layout.objects.size();
                 layout.objects.push_back(std::move(object));
             },
-            [&scaleReader](const QString& item) { scaleReader.see(item); });
+            [&](const QString& item) {
+                scaleReader.see(item);
+                if (paint)
+                    paintReader.see(item);
+            });
     }
+    if (paint)
+        *paint = paintReader.take(layout.objects.size());
     std::vector<ScaleProperties> scales = scaleReader.take();
     for (size_t i = 0; i < layout.objects.size() && i < scales.size(); ++i)
         addProperties(layout.objects[i], scales[i], i == 0);
@@ -175,11 +184,20 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, Ope
 } // namespace
 
 FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage) {
-    return readLayout(QFileInfo(path).fileName(), codePage, [&] { return ItemReader(path, codePage); });
+    return readLayout(QFileInfo(path).fileName(), codePage, nullptr, [&] { return ItemReader(path, codePage); });
+}
+
+FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage, FormPaint& paint) {
+    return readLayout(QFileInfo(path).fileName(), codePage, &paint, [&] { return ItemReader(path, codePage); });
+}
+
+FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage,
+                          FormPaint& paint) {
+    return readLayout(displayName, codePage, &paint, [&] { return ItemReader(bytes, displayName, codePage); });
 }
 
 FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage) {
-    return readLayout(displayName, codePage, [&] { return ItemReader(bytes, displayName, codePage); });
+    return readLayout(displayName, codePage, nullptr, [&] { return ItemReader(bytes, displayName, codePage); });
 }
 
 int32_t twipsPerUnit(ScaleUnit unit) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class ItemReader;
+struct FormPaint;
 
 // The units a container measures its children in at run time. Form files store every position and
 // size in twips whatever the container's ScaleMode; only the running program sees the scaled units.
@@ -94,6 +95,10 @@ struct FormLayout {
 // does; a form that imports always reads.
 FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage = {});
 FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage = {});
+// The same reading, collecting in the same pass what a picture of the form needs.
+FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage, FormPaint& paint);
+FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage,
+                          FormPaint& paint);
 
 // Twips in one unit of the container's scale: 1 for twips, TwipsPerPixel for pixels, 0 for other units.
 int32_t twipsPerUnit(ScaleUnit unit);

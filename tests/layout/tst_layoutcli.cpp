@@ -146,10 +146,13 @@ void TestLayoutCli::previewPictureShowsAlignedControlsWhereVbPutsThem() {
     const QImage image(png);
     // 15 twips a pixel, the new panel 16 + 400 + 16 pixels from the left and its client area 16 + 22 from the
     // top: 8500 twips across the toolbar lies beyond its design width.
-    const QPoint inStretchedPart(16 + 400 + 16 + 8500 / 15, 16 + 22 + 250 / 15);
     QVERIFY(!image.isNull());
-    QVERIFY2(QColor(image.pixel(inStretchedPart)).blue() == 255 && QColor(image.pixel(inStretchedPart)).red() < 240,
-             qPrintable(QColor(image.pixel(inStretchedPart)).name()));
+    // The bar's sunken edge crosses that column; the form's face alone would fill it.
+    const QColor face = QColor(image.pixel(16 + 400 + 16 + 8500 / 15, 16 + 22 + 1000 / 15));
+    int edge = 0;
+    for (int y = 16 + 22; y < 16 + 22 + 500 / 15 + 2; ++y)
+        edge += QColor(image.pixel(16 + 400 + 16 + 8500 / 15, y)) != face;
+    QVERIFY2(edge >= 2, qPrintable(face.name()));
 }
 
 void TestLayoutCli::previewNamesThePairsAPlanMakesOverlap() {

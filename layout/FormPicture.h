@@ -1,0 +1,66 @@
+#pragma once
+
+#include "FormLayout.h"
+#include "FormPaint.h"
+#include "RunProcedure.h"
+
+#include <QFont>
+#include <QRectF>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QPainter;
+
+// What the window marks on the picture beyond the controls themselves.
+struct PictureMarks {
+    std::optional<size_t> selected;
+    // Controls of pairs that the plan makes overlap.
+    std::vector<size_t> overlapping;
+};
+
+// The form drawn as VB6 draws it in the classic style, at the placements of one run: each control by its
+// kind with its caption or text, containers clipping their children, siblings in VB's stacking order (the
+// first in the file on top, lightweight controls under windowed ones), controls saved with Visible = False
+// marked as hidden, a tab control showing one page. Needs a QGuiApplication (fonts).
+class FormPicture {
+public:
+    FormPicture(const FormLayout& layout, const FormPaint& paint);
+
+    // Takes the placements of runProcedure (or designPlacements) for the layout.
+    void place(const std::vector<Placement>& placements);
+    // The page a tab control shows, from 0; at first the one shown at design.
+    void showTab(size_t tabControl, int32_t page);
+    int32_t shownTab(size_t tabControl) const;
+    int32_t tabCount(size_t tabControl) const;
+
+    // Each object's box in twips from the client area's top-left corner; empty for one without a size or not shown.
+    const std::vector<QRectF>& boxes() const { return m_boxes; }
+    // The topmost shown control at that point (twips), if any.
+    std::optional<size_t> objectAt(QPointF twips) const;
+    // The tab of a tab control at that point, if the point lies on one.
+    std::optional<std::pair<size_t, int32_t>> tabAt(QPointF twips, double scale) const;
+
+    // Paints the client area at the given scale (pixels per twip) with its top-left corner at the painter's origin.
+    void paint(QPainter& painter, double scale, const PictureMarks& marks = {}) const;
+
+    // The Japanese family VB forms are drawn with where the system has it.
+    static QString japaneseFamily();
+
+private:
+    void paintObject(QPainter& painter, size_t object, const QRectF& box, double scale) const;
+    void paintTabs(QPainter& painter, size_t object, const QRectF& box, double scale) const;
+    bool shownOnItsPage(size_t object) const;
+    double tabHeight(double scale) const;
+
+    const FormLayout& m_layout;
+    const FormPaint& m_paint;
+    // The painting order: each owner before its children, siblings bottom first.
+    std::vector<uint32_t> m_order;
+    // Per object, the page of its tab-control owner it lies on, or -1.
+    std::vector<int16_t> m_page;
+    std::vector<std::pair<size_t, int32_t>> m_shownTabs;
+    std::vector<QRectF> m_boxes;
+    QFont m_font;
+};
