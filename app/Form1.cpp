@@ -2,6 +2,7 @@
 
 #include "ImportForm.h"
 #include "MainWindowFit.h"
+#include "PopupMenu.h"
 #include "Twips.h"
 #include "VbControls.h"
 
@@ -28,6 +29,14 @@ Form1::Form1(Module1& selection, Form2& form2, QString databasePath)
     connect(lstForms, &VbListBox::dblClick, this, &Form1::ImportForm);
     connect(cmdE, &QPushButton::clicked, this, &Form1::OpenResizeDialog);
     connect(lstObj, &VbListBox::dblClick, this, &Form1::OpenResizeDialog);
+    onContextMenu(lstForms, [this](QPoint at) {
+        if (lstForms->listIndex() == -1)
+            return;
+        const std::optional<int> chosen =
+            ShowPopupMenu(this, at, {QStringLiteral("フォーム全体の Form_Resize を開く(&W)...")});
+        if (chosen == 0)
+            OpenWholeForm(lstForms->lineText(lstForms->listIndex()));
+    });
 }
 
 void Form1::Load() {

@@ -13,14 +13,17 @@ std::optional<int> answerInformationOption(int argc, char* argv[]) {
             return 0;
         }
         if (argument == "--help" || argument == "-h") {
-            std::fputs("使い方: fenwold [ファイル]\n\n"
-                       "VB6 のプロジェクト (.vbp) とフォーム (.frm) を読み、Form_Resize のコードを書くウィンドウを"
-                       "開きます。\n"
-                       "ファイルは受け付けますが、まだ開きません (メイン ウィンドウから開いてください)。\n\n"
-                       "  --help      この説明を表示する\n"
-                       "  --version   バージョンを表示する\n\n"
-                       "詳しくは man fenwold を参照してください。\n",
-                       stdout);
+            std::fputs(
+                "使い方: fenwold [ファイル]\n\n"
+                "VB6 のプロジェクト (.vbp) とフォーム (.frm) を読み、Form_Resize のコードを書くウィンドウを"
+                "開きます。\n"
+                "プロジェクト ファイルはそのフォームをメイン ウィンドウに一覧し、フォーム ファイルはフォーム全体の "
+                "Form_Resize のウィンドウで開きます。\n\n"
+                "  --encoding NAME  .vbp と .frm の文字コード (既定は windows-31j)\n"
+                "  --help      この説明を表示する\n"
+                "  --version   バージョンを表示する\n\n"
+                "詳しくは man fenwold を参照してください。\n",
+                stdout);
             return 0;
         }
     }

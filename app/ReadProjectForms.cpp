@@ -17,13 +17,15 @@ void Form1::ReadProjectForms() {
         return;
     }
 
-    // Reading step.
+    ListProjectForms(CommonDialog1.fileName());
+}
+
+void Form1::ListProjectForms(const QString& projectPath) {
     try {
         lstForms->empty();
-        const QString projectPath = CommonDialog1.fileName();
         if (trimBlanks(projectPath).isEmpty())
             return;
-        lstForms->appendLines(ReadProjectFormPaths(projectPath));
+        lstForms->appendLines(ReadProjectFormPaths(projectPath, m_codePage));
     } catch (...) {
         ReportFailure(this, currentFailure());
     }

@@ -5,7 +5,10 @@
 #include "ModalDisplay.h"
 #include "Module1.h"
 #include "ProgramOptions.h"
+#include "ReportFailure.h"
+#include "StartFile.h"
 #include "ToolkitTexts.h"
+#include "WholeFormTranslation.h"
 
 #include <QApplication>
 
@@ -17,6 +20,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(FENWOLD_VERSION));
     if (!InstallJapaneseToolkitTexts(app))
         qWarning("Qt's Japanese translation (qt6-translations-l10n) is missing: the file dialog stays English");
+    QTranslator wholeFormTexts;
+    installWholeFormTranslation(wholeFormTexts);
     Module1 selection;
     const DatabaseLocation location = DatabaseLocation::ofThisProgram();
     QString databasePath = location.path();
@@ -29,5 +34,16 @@ int main(int argc, char* argv[]) {
     Form2 form2(selection, databasePath);
     Form1 form1(selection, form2, databasePath);
     ShowWindow(form1);
+    try {
+        if (const std::optional<StartFile> start = startFileOf(QApplication::arguments())) {
+            form1.setVbCodePage(start->codePage);
+            if (start->isProject)
+                form1.ListProjectForms(start->path);
+            else
+                form1.OpenWholeForm(start->path);
+        }
+    } catch (...) {
+        ReportFailure(&form1, currentFailure());
+    }
     return QApplication::exec();
 }

@@ -45,6 +45,8 @@ public:
     // Paints the client area at the given scale (pixels per twip) with its top-left corner at the painter's origin.
     void paint(QPainter& painter, double scale, const PictureMarks& marks = {}) const;
 
+    const FormLayout& layout() const { return m_layout; }
+
     // The Japanese family VB forms are drawn with where the system has it.
     static QString japaneseFamily();
 

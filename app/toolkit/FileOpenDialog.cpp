@@ -37,3 +37,23 @@ void FileOpenDialog::ShowOpen(QWidget* parent) {
         throw Failure(Failure::Cancelled, QStringLiteral("キャンセルが選択されました"));
     m_fileName = *chosen;
 }
+
+void FileOpenDialog::ShowSave(QWidget* parent, const QString& suggested) {
+    const QString filter = qtFilter(m_filter);
+    std::optional<QString> chosen;
+    if (ModalSeam::onFileSave) {
+        chosen = ModalSeam::onFileSave(filter);
+    } else {
+        QFileDialog dialog(parent);
+        dialog.setObjectName(QStringLiteral("CommonDialog1"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(filter);
+        if (!suggested.isEmpty())
+            dialog.selectFile(suggested);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().constFirst();
+    }
+    if (!chosen)
+        throw Failure(Failure::Cancelled, QStringLiteral("キャンセルが選択されました"));
+    m_fileName = *chosen;
+}

@@ -13,6 +13,9 @@ public:
     // The full path of the chosen file.
     const QString& fileName() const { return m_fileName; }
 
+    // The file-save dialog with the same filter, starting at the suggested path. Throws Failure::Cancelled on Cancel.
+    void ShowSave(QWidget* parent, const QString& suggested = QString());
+
     // "desc|pattern|desc|pattern" as Qt's name filters ("desc (pattern)" each, ";;" between).
     static QString qtFilter(const QString& vbFilter);
 

@@ -5,11 +5,17 @@
 std::function<void(const ShownMessage&)> ModalSeam::onMessage;
 std::function<std::optional<QString>(const QString&)> ModalSeam::onFileOpen;
 std::function<void(QWidget*)> ModalSeam::onModalWindow;
+std::function<bool(const ShownMessage&)> ModalSeam::onQuestion;
+std::function<std::optional<QString>(const QString&)> ModalSeam::onFileSave;
+std::function<std::optional<int>(const QStringList&)> ModalSeam::onPopupMenu;
 
 void ModalSeam::clear() {
     onMessage = nullptr;
     onFileOpen = nullptr;
     onModalWindow = nullptr;
+    onQuestion = nullptr;
+    onFileSave = nullptr;
+    onPopupMenu = nullptr;
 }
 
 void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) {
@@ -21,4 +27,13 @@ void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) {
                     text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
+}
+
+bool AskYesNo(QWidget* parent, const QString& text) {
+    if (ModalSeam::onQuestion)
+        return ModalSeam::onQuestion({ApplicationTitle, text, MessageIcon::Exclamation});
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -7,3 +7,6 @@
 inline const QString ApplicationTitle = QStringLiteral("Fenwold");
 
 void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None);
+
+// A question with Yes (the default button) and No; true for Yes. Returns when answered.
+bool AskYesNo(QWidget* parent, const QString& text);

@@ -1,18 +1,40 @@
 #include "ModalRecorder.h"
 
+namespace {
+
+// The next answer of a file dialog's queue; none left is Cancel.
+std::optional<QString> nextAnswer(std::deque<std::optional<QString>>& answers) {
+    std::optional<QString> answer;
+    if (!answers.empty()) {
+        answer = std::move(answers.front());
+        answers.pop_front();
+    }
+    return answer;
+}
+
+} // namespace
+
 ModalRecorder::ModalRecorder() {
     ModalSeam::onMessage = [this](const ShownMessage& message) {
         messages.push_back(message);
         if (onMessage)
             onMessage(message);
     };
-    ModalSeam::onFileOpen = [this](const QString& filter) -> std::optional<QString> {
+    ModalSeam::onFileOpen = [this](const QString& filter) {
         fileFilters.append(filter);
-        if (fileAnswers.empty())
-            return std::nullopt;
-        std::optional<QString> answer = fileAnswers.front();
-        fileAnswers.pop_front();
+        return nextAnswer(fileAnswers);
+    };
+    ModalSeam::onQuestion = [this](const ShownMessage& question) {
+        questions.push_back(question);
+        if (questionAnswers.empty())
+            return false;
+        const bool answer = questionAnswers.front();
+        questionAnswers.pop_front();
         return answer;
+    };
+    ModalSeam::onFileSave = [this](const QString& filter) {
+        fileFilters.append(filter);
+        return nextAnswer(saveAnswers);
     };
     ModalSeam::onModalWindow = [this](QWidget* window) {
         if (onModalWindow)

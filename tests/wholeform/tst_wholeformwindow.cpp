@@ -1,0 +1,334 @@
+#include "Form1.h"
+#include "Form2.h"
+#include "FormFileApply.h"
+#include "FormPreview.h"
+#include "ModalRecorder.h"
+#include "StartFile.h"
+#include "VbControls.h"
+#include "WholeFormWindow.h"
+
+#include "Clipboard.h"
+#include "Failure.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// A copy of the sample project in a fresh folder, the settings kept there too.
+struct Sample {
+    QTemporaryDir dir;
+
+    Sample() {
+        for (const QString& name : QDir(QStringLiteral(FENWOLD_EXAMPLES_DIR)).entryList(QDir::Files))
+            QFile::copy(QStringLiteral(FENWOLD_EXAMPLES_DIR "/") + name, dir.filePath(name));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    }
+    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+};
+
+size_t objectNamed(const WholeFormModel& model, const QString& name) {
+    for (size_t i = 0; i < model.layout().objects.size(); ++i)
+        if (model.layout().objects[i].row.OBJNAME == name)
+            return i;
+    return 0;
+}
+
+} // namespace
+
+class TestWholeFormWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ClearClipboard(); }
+
+    void opensWithTheInferredPlanAndTitle() {
+        Sample sample;
+        WholeFormWindow window;
+        QVERIFY(window.openForm(sample.path("frmMain.frm")));
+        QCOMPARE(window.windowTitle(), QStringLiteral("frmMain  フォーム全体の Form_Resize"));
+        QVERIFY(!window.model().embedded());
+        const size_t memo = objectNamed(window.model(), QStringLiteral("txtMemo"));
+        QCOMPARE(window.rowOf(memo)->checkState(WholeFormWindow::columnOf(ResizeRule::KeepWidthGap)), Qt::Checked);
+        QCOMPARE(window.procedure->toPlainText(), QString(window.model().procedureText()).replace("\r\n", "\n"));
+        QVERIFY(window.procedure->isReadOnly());
+    }
+
+    // Unchecking a rule changes the procedure's text and where the preview draws the control.
+    void aCheckBoxChangesTheTextAndTheDrawnGeometry() {
+        Sample sample;
+        WholeFormWindow window;
+        QVERIFY(window.openForm(sample.path("frmMain.frm")));
+        window.show();
+        window.preview->clientSizeWanted({9000, 7000});
+        const size_t memo = objectNamed(window.model(), QStringLiteral("txtMemo"));
+        const QRectF before = window.preview->picture()->boxes()[memo];
+        const QString textBefore = window.procedure->toPlainText();
+        window.rowOf(memo)->setCheckState(WholeFormWindow::columnOf(ResizeRule::KeepWidthGap), Qt::Unchecked);
+        QVERIFY(!window.model().plan().has(memo, ResizeRule::KeepWidthGap));
+        QVERIFY(window.procedure->toPlainText() != textBefore);
+        const QRectF after = window.preview->picture()->boxes()[memo];
+        QCOMPARE(after.height(), before.height());
+        QCOMPARE(after.width(), double(window.model().layout().objects[memo].row.OBJWIDTH));
+        QVERIFY(before.width() > after.width());
+    }
+
+    void aRuleThatCannotBeFollowedCarriesItsReason() {
+        Sample sample;
+        WholeFormWindow window;
+        QVERIFY(window.openForm(sample.path("frmMain.frm")));
+        int refused = 0;
+        for (size_t i = 1; i < window.model().layout().objects.size(); ++i) {
+            QTreeWidgetItem* row = window.rowOf(i);
+            const QString withoutSize = window.model().withoutSizeReason(i);
+            if (!withoutSize.isEmpty()) {
+                QVERIFY(!(row->flags() & Qt::ItemIsEnabled));
+                QCOMPARE(row->toolTip(1), withoutSize);
+                continue;
+            }
+            for (ResizeRule rule : AllResizeRules) {
+                const QString reason = window.model().refusal(i, rule);
+                const int column = WholeFormWindow::columnOf(rule);
+                QCOMPARE(row->data(column, Qt::CheckStateRole).isValid(), reason.isEmpty());
+                QCOMPARE(row->toolTip(column), reason);
+                refused += !reason.isEmpty();
+            }
+        }
+        // The aligned tool bar and the combo box's height at least.
+        QVERIFY(refused >= 2);
+    }
+
+    void choosingARowMarksTheControlAndClickingAControlChoosesItsRow() {
+        Sample sample;
+        WholeFormWindow window;
+        QVERIFY(window.openForm(sample.path("frmMain.frm")));
+        window.show();
+        const size_t ok = objectNamed(window.model(), QStringLiteral("cmdOK"));
+        window.tree->setCurrentItem(window.rowOf(ok));
+        QCOMPARE(window.preview->marks().selected, std::optional<size_t>(ok));
+        const size_t list = objectNamed(window.model(), QStringLiteral("lstName"));
+        const QRectF box = window.preview->picture()->boxes()[list];
+        const QPointF at = window.preview->clientOrigin() + box.center() * window.preview->scale();
+        QTest::mouseClick(window.preview, Qt::LeftButton, {}, at.toPoint());
+        QCOMPARE(WholeFormWindow::objectOf(window.tree->currentItem()), list);
+    }
+
+    void copyFillsTheClipboard() {
+        Sample sample;
+        WholeFormWindow window;
+        QVERIFY(window.openForm(sample.path("frmSearch.frm")));
+        QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+        window.cmdCopy->click();
+        QCOMPARE(ClipboardText(), window.model().procedureText());
+    }
+
+    // Writing asks first through the seam; No leaves the file, Yes writes what apply writes, and the plan comes back.
+    void writingGoesThroughTheSeamAndTheEmbeddedPlanComesBack() {
+        Sample sample;
+        const QString form = sample.path("frmMain.frm");
+        // The procedure's header names the file: the twin has the same name in another folder.
+        QDir(sample.dir.path()).mkdir(QStringLiteral("twin"));
+        const QString twin = sample.path("twin/frmMain.frm");
+        QFile::copy(form, twin);
+        const QByteArray original = bytesOf(form);
+        WholeFormWindow window;
+        QVERIFY(window.openForm(form));
+        const size_t memo = objectNamed(window.model(), QStringLiteral("txtMemo"));
+        window.rowOf(memo)->setCheckState(WholeFormWindow::columnOf(ResizeRule::KeepHeightGap), Qt::Unchecked);
+        ModalRecorder modal;
+        modal.questionAnswers = {false, true};
+        window.cmdWrite->click();
+        QCOMPARE(bytesOf(form), original);
+        window.cmdWrite->click();
+        QCOMPARE(int(modal.questions.size()), 2);
+        QVERIFY(modal.questions[0].text.contains(form));
+        QVERIFY(modal.questions[0].text.contains(form + QStringLiteral(".bak")));
+        QCOMPARE(modal.texts(), QStringList{QStringLiteral("%1 に書き込みました").arg(form)});
+        ApplyChoices choices;
+        choices.planText = window.model().planText();
+        applyFormFile(twin, choices, ApplyMode::Write);
+        QCOMPARE(bytesOf(form), bytesOf(twin));
+        QCOMPARE(bytesOf(form + QStringLiteral(".bak")), original);
+
+        WholeFormWindow again;
+        QVERIFY(again.openForm(form));
+        QVERIFY(again.model().embedded());
+        QCOMPARE(again.model().plan().rules, window.model().plan().rules);
+        QCOMPARE(again.rowOf(memo)->checkState(WholeFormWindow::columnOf(ResizeRule::KeepHeightGap)), Qt::Unchecked);
+        again.cmdInferred->click();
+        QCOMPARE(again.rowOf(memo)->checkState(WholeFormWindow::columnOf(ResizeRule::KeepHeightGap)), Qt::Checked);
+    }
+
+    void aRefusedWriteShowsItsFailureAndLeavesTheFile() {
+        Sample sample;
+        const QString form = sample.path("frmSearch.frm");
+        QByteArray bytes = bytesOf(form);
+        const qsizetype sub = bytes.indexOf("Private Sub Form_Resize()");
+        QVERIFY(sub > 0);
+        bytes.insert(bytes.indexOf("\r\n", sub) + 2, "    Beep\r\n");
+        QFile file(form);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        WholeFormWindow window;
+        QVERIFY(window.openForm(form));
+        ModalRecorder modal;
+        modal.questionAnswers = {true};
+        window.cmdWrite->click();
+        QCOMPARE(int(modal.messages.size()), 1);
+        QVERIFY2(modal.messages[0].text.startsWith(QStringLiteral("70 ")), qPrintable(modal.messages[0].text));
+        QCOMPARE(modal.messages[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(bytesOf(form), bytes);
+    }
+
+    void aFailingFormShowsItsFailure_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("missing") << QByteArray() << "53 ";
+        QTest::newRow("a project file") << QByteArray("Type=Exe\r\nForm=a.frm\r\n") << "321 ";
+    }
+
+    void aFailingFormShowsItsFailure() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, number);
+        Sample sample;
+        const QString path = sample.path("broken.frm");
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        ModalRecorder modal;
+        WholeFormWindow window;
+        QVERIFY(!window.openForm(path));
+        QCOMPARE(int(modal.messages.size()), 1);
+        QVERIFY2(modal.messages[0].text.startsWith(number), qPrintable(modal.messages[0].text));
+    }
+
+    void thePlanIsSavedAndOpened() {
+        Sample sample;
+        WholeFormWindow window;
+        QVERIFY(window.openForm(sample.path("frmMain.frm")));
+        const QString planPath = sample.path("main.plan");
+        ModalRecorder modal;
+        modal.saveAnswers = {planPath};
+        window.cmdSavePlan->click();
+        QCOMPARE(QString::fromUtf8(bytesOf(planPath)), window.model().planText());
+        const size_t memo = objectNamed(window.model(), QStringLiteral("txtMemo"));
+        window.rowOf(memo)->setCheckState(WholeFormWindow::columnOf(ResizeRule::KeepWidthGap), Qt::Unchecked);
+        modal.fileAnswers = {planPath};
+        window.cmdOpenPlan->click();
+        QVERIFY(window.model().plan().has(memo, ResizeRule::KeepWidthGap));
+        QVERIFY(modal.messages.empty());
+    }
+
+    void theSizeAndSplittersAreKept() {
+        Sample sample;
+        QList<int> sizes;
+        {
+            WholeFormWindow window;
+            QVERIFY(window.openForm(sample.path("frmMain.frm")));
+            window.show();
+            window.resize(900, 640);
+            window.planSplitter->setSizes({200, 600});
+            sizes = window.planSplitter->sizes();
+            window.close();
+        }
+        WholeFormWindow window;
+        window.show();
+        QCOMPARE(window.size(), QSize(900, 640));
+        QCOMPARE(window.planSplitter->sizes(), sizes);
+    }
+
+    void escCloses() {
+        Sample sample;
+        WholeFormWindow window;
+        QVERIFY(window.openForm(sample.path("frmAbout.frm")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(window.tree, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
+    // The list's context menu, by right click or Shift+F10, opens the window for the chosen form.
+    void formListContextMenuOpensTheWindow() {
+        Sample sample;
+        Module1 selection;
+        Form2 form2(selection, sample.path("db.mdb"));
+        Form1 form1(selection, form2, sample.path("db.mdb"));
+        form1.runLoad();
+        form1.show();
+        ModalRecorder modal;
+        QStringList entries;
+        modal.onMessage = nullptr;
+        ModalSeam::onPopupMenu = [&](const QStringList& shown) {
+            entries = shown;
+            return std::optional<int>(0);
+        };
+        form1.ListProjectForms(sample.path("AddressBook.vbp"));
+        QCOMPARE(form1.lstForms->lineCount(), 4);
+        emit form1.lstForms->customContextMenuRequested(QPoint(4, 4));
+        QVERIFY(!form1.wholeFormWindow());
+        form1.lstForms->setCurrentRow(2);
+        QTest::keyClick(form1.lstForms, Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(entries.size(), 1);
+        QVERIFY(form1.wholeFormWindow());
+        QCOMPARE(form1.wholeFormWindow()->model().path(), form1.lstForms->lineText(2));
+        QVERIFY(form1.wholeFormWindow()->isVisible());
+        form1.lstForms->setCurrentRow(1);
+        emit form1.lstForms->customContextMenuRequested(QPoint(4, 4));
+        QCOMPARE(form1.wholeFormWindow()->model().path(), form1.lstForms->lineText(1));
+        form1.wholeFormWindow()->close();
+        QVERIFY(modal.messages.empty());
+    }
+
+    // `fenwold FILE`: a project lists its forms in Form1, a form opens the window, --encoding as in the CLI.
+    void startArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("project");
+        QTest::addColumn<QString>("codePage");
+        QTest::newRow("none") << QStringList{"fenwold"} << QString() << false << QString();
+        QTest::newRow("form") << QStringList{"fenwold", "a.frm"} << "a.frm" << false << "windows-31j";
+        QTest::newRow("project") << QStringList{"fenwold", "A.VBP"} << "A.VBP" << true << "windows-31j";
+        QTest::newRow("code page") << QStringList{"fenwold", "--encoding", "windows-1252", "a.frm"} << "a.frm" << false
+                                   << "windows-1252";
+        QTest::newRow("code page after") << QStringList{"fenwold", "a.frm", "--encoding=cp949"} << "a.frm" << false
+                                         << "cp949";
+    }
+
+    void startArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, path);
+        QFETCH(bool, project);
+        QFETCH(QString, codePage);
+        const std::optional<StartFile> start = startFileOf(arguments);
+        QCOMPARE(start.has_value(), !path.isEmpty());
+        if (!start)
+            return;
+        QCOMPARE(start->path, path);
+        QCOMPARE(start->isProject, project);
+        QCOMPARE(QString::fromLatin1(start->codePage.name()), codePage);
+    }
+
+    void anUnknownCodePageIsAFailure() {
+        QVERIFY_THROWS_EXCEPTION(Failure, startFileOf({"fenwold", "--encoding", "nope", "a.frm"}));
+    }
+};
+
+QTEST_MAIN(TestWholeFormWindow)
+#include "tst_wholeformwindow.moc"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "FormPicture.h"
+#include "RunProcedure.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+// The live preview: the form drawn at the client size of the last run under a heading with that size in twips,
+// the design outline drawn faintly, a corner handle that sets the size by dragging, or the run's failure in place of
+// the picture. A click selects the control under it, or shows the tab under it.
+class FormPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormPreview(QWidget* parent = nullptr);
+
+    // The form to draw, or none.
+    void setPicture(std::unique_ptr<FormPicture> picture, ClientSize design);
+    FormPicture* picture() const { return m_picture.get(); }
+    // The size the user set (twips) and the placements of the run at it, or its failure.
+    void showRun(ClientSize client, const std::vector<Placement>& placements);
+    void showFailure(ClientSize client, const QString& failure);
+    void setMarks(const PictureMarks& marks);
+    const PictureMarks& marks() const { return m_marks; }
+
+    ClientSize clientSize() const { return m_client; }
+    // Pixels per twip; 1/15 until the form grows beyond the widget.
+    double scale() const;
+    // Where the client area starts in the widget, below the heading.
+    QPointF clientOrigin() const;
+    QString heading() const;
+    QString failureText() const { return m_failure; }
+
+    // Keyboard: the arrow keys with Shift resize by 120 twips, PageUp and PageDown show the selected tab control's
+    // pages.
+    QSize sizeHint() const override;
+
+signals:
+    void clientSizeWanted(ClientSize client);
+    void objectClicked(size_t object);
+    void tabShown();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QRectF handleRect() const;
+    QPointF twipsAt(QPointF widgetPoint) const;
+
+    std::unique_ptr<FormPicture> m_picture;
+    ClientSize m_design;
+    ClientSize m_client;
+    PictureMarks m_marks;
+    QString m_failure;
+    bool m_dragging = false;
+    // The scale held while dragging, so that the corner stays under the pointer.
+    std::optional<double> m_heldScale;
+};

@@ -1,0 +1,153 @@
+#include "WholeFormModel.h"
+
+#include "EmbeddedPlan.h"
+#include "FormFileApply.h"
+#include "InferPlan.h"
+#include "PlanFile.h"
+#include "SafeReplace.h"
+#include "SiblingOverlaps.h"
+
+#include "Failure.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(file.exists() ? Failure::PermissionDenied : Failure::FileNotFound,
+                      QCoreApplication::translate("fenwold-wholeform", "ファイルを開けません: %1").arg(path));
+    return file.readAll();
+}
+
+} // namespace
+
+void WholeFormModel::open(const QString& path, const AnsiCodePage& codePage) {
+    const QByteArray bytes = readAll(path);
+    FormPaint paint;
+    FormLayout layout = readFormLayout(bytes, QFileInfo(path).fileName(), codePage, paint);
+    std::optional<ResizeProcedureSpan> procedure;
+    try {
+        procedure = findCodeSection(bytes, layout.fileName, codePage, resizeProcedureName(layout)).procedure;
+    } catch (const Failure&) {
+        // A form whose code cannot be placed still gets its plan; writing it then names what is wrong.
+    }
+    StartingPlan start = startingPlan(layout, procedure);
+    m_path = path;
+    m_codePage = codePage;
+    m_layout = std::move(layout);
+    m_paint = std::move(paint);
+    m_procedureInForm = std::move(procedure);
+    m_plan = std::move(start.plan);
+    m_embedded = start.embedded;
+    planChanged();
+}
+
+QString WholeFormModel::formName() const {
+    return m_layout.objects.empty() ? QString() : m_layout.objects.front().row.OBJNAME;
+}
+
+std::vector<size_t> WholeFormModel::childrenOf(size_t object) const {
+    std::vector<size_t> children;
+    for (size_t i = object + 1; i < m_layout.objects.size(); ++i)
+        if (m_layout.objects[i].owner == object)
+            children.push_back(i);
+    return children;
+}
+
+QString WholeFormModel::withoutSizeReason(size_t object) const {
+    const LayoutObject& o = m_layout.objects[object];
+    if (object == 0 || hasRunTimeSize(o))
+        return QString();
+    if (o.row.OBJTYPE == u"VB.Menu")
+        return QCoreApplication::translate("fenwold-wholeform", "メニューには大きさがありません");
+    if (o.row.OBJTYPE == u"VB.Line")
+        return QCoreApplication::translate("fenwold-wholeform",
+                                           "線には大きさがありません (X1, Y1, X2, Y2 で引かれます)");
+    if (o.row.OBJTYPE == u"VB.Timer")
+        return QCoreApplication::translate("fenwold-wholeform", "タイマーは実行時に見えず、大きさがありません");
+    return QCoreApplication::translate("fenwold-wholeform",
+                                       "実行時に見えないコントロールです (フォーム ファイルに大きさがありません)");
+}
+
+QString WholeFormModel::refusal(size_t object, ResizeRule rule) const {
+    return ruleRefusal(m_layout, object, rule);
+}
+
+void WholeFormModel::setRule(size_t object, ResizeRule rule, bool on) {
+    if (object >= m_layout.objects.size())
+        throw Failure(Failure::SubscriptOutOfRange,
+                      QCoreApplication::translate("fenwold-wholeform", "そのオブジェクトはありません"));
+    if (on && !mayFollow(m_layout, object, rule))
+        throw Failure(Failure::InvalidArgument, refusal(object, rule));
+    const uint8_t bit = uint8_t(1u << int(rule));
+    m_plan.rules[object] = on ? uint8_t(m_plan.rules[object] | bit) : uint8_t(m_plan.rules[object] & ~bit);
+    planChanged();
+}
+
+void WholeFormModel::useInferredPlan() {
+    m_plan = inferPlan(m_layout);
+    planChanged();
+}
+
+QString WholeFormModel::planText() const {
+    return ::planText(m_layout, m_plan);
+}
+
+void WholeFormModel::readPlan(const QString& text) {
+    try {
+        m_plan = readPlanText(text, m_layout);
+    } catch (const PlanFileError& error) {
+        throw Failure(Failure::InvalidFileFormat, error.message);
+    }
+    planChanged();
+}
+
+void WholeFormModel::planChanged() {
+    m_procedure = procedureWithPlan(m_layout, m_plan);
+}
+
+WholeFormRun WholeFormModel::run(ClientSize client) const {
+    WholeFormRun result;
+    try {
+        result.placements = runProcedure(m_procedure, m_layout, client);
+    } catch (const Failure& failure) {
+        result.failureNumber = failure.number();
+        result.failureText = failure.description();
+    }
+    return result;
+}
+
+std::vector<std::pair<size_t, size_t>> WholeFormModel::overlaps() const {
+    return overlappingSiblings(m_layout, m_plan);
+}
+
+QString WholeFormModel::backupPath() const {
+    return backupPathFor(QFileInfo(m_path).canonicalFilePath().isEmpty() ? m_path
+                                                                         : QFileInfo(m_path).canonicalFilePath());
+}
+
+WrittenState WholeFormModel::writeToForm() const {
+    ApplyChoices choices;
+    choices.codePage = m_codePage;
+    choices.planText = planText();
+    try {
+        const FormFileResult result = applyFormFile(m_path, choices, ApplyMode::Write, true);
+        switch (result.state) {
+        case ApplyState::Changes:
+            return WrittenState::Written;
+        case ApplyState::Current:
+            return WrittenState::AlreadyCurrent;
+        case ApplyState::NothingToDo:
+            return WrittenState::NothingToWrite;
+        case ApplyState::Refused:
+            break;
+        }
+        throw Failure(Failure::PermissionDenied, result.refusal);
+    } catch (const PlanFileError& error) {
+        throw Failure(Failure::InvalidFileFormat, error.message);
+    }
+}

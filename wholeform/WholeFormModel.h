@@ -1,0 +1,89 @@
+#pragma once
+
+#include "CodeSection.h"
+#include "FormLayout.h"
+#include "FormPaint.h"
+#include "LayoutRules.h"
+#include "RunProcedure.h"
+
+#include "AnsiCodePage.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The result of running the procedure's text at one client size: the placements, or the failure's number and
+// description (which names the line).
+struct WholeFormRun {
+    std::vector<Placement> placements;
+    std::optional<int> failureNumber;
+    QString failureText;
+};
+
+// What happened to the form file when the procedure was written into it.
+enum class WrittenState { Written, AlreadyCurrent, NothingToWrite };
+
+// The whole-form window without widgets: one form file read, the plan being edited, which rules each object may
+// follow and why not, the procedure's text, the run at a size and the pairs the plan makes overlap. The form file
+// is read when opened and written only by writeToForm.
+class WholeFormModel {
+public:
+    // Reads the form. Throws Failure as readFormLayout does; the model keeps what it held before.
+    void open(const QString& path, const AnsiCodePage& codePage = {});
+    // The same form read again in another code page.
+    void reopen(const AnsiCodePage& codePage) { open(m_path, codePage); }
+    bool isOpen() const { return !m_layout.objects.empty(); }
+
+    const QString& path() const { return m_path; }
+    const AnsiCodePage& codePage() const { return m_codePage; }
+    const FormLayout& layout() const { return m_layout; }
+    const FormPaint& paint() const { return m_paint; }
+    const Plan& plan() const { return m_plan; }
+    // Whether the plan the form opened with came from its procedure.
+    bool embedded() const { return m_embedded; }
+    // The form's name, for the window's title.
+    QString formName() const;
+
+    // Every object but the form, by owner: the children of an object in file order.
+    std::vector<size_t> childrenOf(size_t object) const;
+    // Why the object has no size at run time (a menu, a timer, a line, a control invisible at run time); empty when
+    // it has one.
+    QString withoutSizeReason(size_t object) const;
+    // Why the object cannot follow the rule (the plan file's text); empty when it can.
+    QString refusal(size_t object, ResizeRule rule) const;
+
+    // Sets or clears one rule. Throws Failure::InvalidArgument with the refusal for a rule the object cannot follow.
+    void setRule(size_t object, ResizeRule rule, bool on);
+    // The plan the design suggests.
+    void useInferredPlan();
+    // The plan as a plan file holds it, and one read from such a text (throws Failure naming the line).
+    QString planText() const;
+    void readPlan(const QString& text);
+
+    // The procedure's text for the plan, as procedure and apply write it (CR LF).
+    const QString& procedureText() const { return m_procedure; }
+    // Runs that very text at the client size (twips). Never throws for a failure of the text or the run.
+    WholeFormRun run(ClientSize client) const;
+    // The pairs the plan makes overlap.
+    std::vector<std::pair<size_t, size_t>> overlaps() const;
+
+    // The backup the first write keeps beside the form.
+    QString backupPath() const;
+    // Writes the procedure into the form file as apply does, keeping the backup. Throws Failure, the file untouched,
+    // for a procedure in the form that someone else wrote or edited, and for any failure of reading or writing.
+    WrittenState writeToForm() const;
+
+private:
+    void planChanged();
+
+    QString m_path;
+    AnsiCodePage m_codePage;
+    FormLayout m_layout;
+    FormPaint m_paint;
+    std::optional<ResizeProcedureSpan> m_procedureInForm;
+    Plan m_plan;
+    bool m_embedded = false;
+    QString m_procedure;
+};

@@ -1,0 +1,380 @@
+#include "WholeFormWindow.h"
+
+#include "FormPreview.h"
+#include "ResizeRules.h"
+#include "RuleWords.h"
+
+#include "Clipboard.h"
+#include "Failure.h"
+#include "MessageBox.h"
+#include "ReportFailure.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ObjectRole = Qt::UserRole + 1;
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Fenwold"), QStringLiteral("Fenwold"));
+}
+
+void writeText(const QString& path, const QString& content) {
+    QSaveFile file(path);
+    const QByteArray bytes = content.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Failure(Failure::PathFileAccess,
+                      QCoreApplication::translate("fenwold-wholeform", "ファイルに書き込めませんでした: %1").arg(path));
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(file.exists() ? Failure::PermissionDenied : Failure::FileNotFound,
+                      QCoreApplication::translate("fenwold-wholeform", "ファイルを開けません: %1").arg(path));
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+WholeFormWindow::WholeFormWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("WholeForm"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    build();
+    planDialog.setFilter(QCoreApplication::translate("fenwold-wholeform", "計画ファイル (*.plan *.txt)|*.plan;*.txt"));
+    const QSettings stored = settings();
+    if (!restoreGeometry(stored.value(QStringLiteral("WholeForm/geometry")).toByteArray()))
+        resize(1100, 760);
+    planSplitter->restoreState(stored.value(QStringLiteral("WholeForm/planSplitter")).toByteArray());
+    textSplitter->restoreState(stored.value(QStringLiteral("WholeForm/textSplitter")).toByteArray());
+}
+
+WholeFormWindow::~WholeFormWindow() {
+    saveSettings();
+}
+
+void WholeFormWindow::build() {
+    tree = new QTreeWidget(this);
+    tree->setObjectName(QStringLiteral("plan"));
+    QStringList headings{QCoreApplication::translate("fenwold-wholeform", "オブジェクト")};
+    for (const RuleWord& word : RuleWords)
+        headings.append(QStringLiteral("%1\n(%2)").arg(ruleDescription(word.rule), QLatin1String(word.word)));
+    tree->setHeaderLabels(headings);
+    tree->header()->setDefaultAlignment(Qt::AlignCenter);
+    tree->setSelectionBehavior(QAbstractItemView::SelectItems);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setUniformRowHeights(true);
+    preview = new FormPreview(this);
+    planSplitter = new QSplitter(Qt::Horizontal, this);
+    planSplitter->setObjectName(QStringLiteral("planSplitter"));
+    planSplitter->addWidget(tree);
+    planSplitter->addWidget(preview);
+    planSplitter->setStretchFactor(1, 1);
+    procedure = new QPlainTextEdit(this);
+    procedure->setObjectName(QStringLiteral("procedure"));
+    procedure->setReadOnly(true);
+    procedure->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    procedure->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textSplitter = new QSplitter(Qt::Vertical, this);
+    textSplitter->setObjectName(QStringLiteral("textSplitter"));
+    textSplitter->addWidget(planSplitter);
+    textSplitter->addWidget(procedure);
+    textSplitter->setStretchFactor(0, 3);
+
+    codePages = new QComboBox(this);
+    codePages->setObjectName(QStringLiteral("codePages"));
+    codePages->addItems({QStringLiteral("windows-31j"), QStringLiteral("windows-1252"), QStringLiteral("cp949"),
+                         QStringLiteral("GBK"), QStringLiteral("Big5"), QStringLiteral("UTF-8")});
+    auto* codePageLabel = new QLabel(QCoreApplication::translate("fenwold-wholeform", "文字コード(&K):"), this);
+    codePageLabel->setBuddy(codePages);
+    cmdReread =
+        button(this, "cmdReread", QCoreApplication::translate("fenwold-wholeform", "この文字コードで読み直す(&E)"));
+    overlapLabel = new QLabel(this);
+    overlapLabel->setObjectName(QStringLiteral("overlaps"));
+    overlapLabel->setWordWrap(true);
+    auto* top = new QHBoxLayout;
+    top->addWidget(codePageLabel);
+    top->addWidget(codePages);
+    top->addWidget(cmdReread);
+    top->addWidget(overlapLabel, 1);
+
+    cmdInferred =
+        button(this, "cmdInferred", QCoreApplication::translate("fenwold-wholeform", "推定した計画に戻す(&I)"));
+    cmdOpenPlan = button(this, "cmdOpenPlan", QCoreApplication::translate("fenwold-wholeform", "計画を開く(&O)..."));
+    cmdSavePlan = button(this, "cmdSavePlan", QCoreApplication::translate("fenwold-wholeform", "計画を保存(&S)..."));
+    cmdCopy = button(this, "cmdCopy", QCoreApplication::translate("fenwold-wholeform", "コピー(&C)"));
+    cmdWrite = button(this, "cmdWrite", QCoreApplication::translate("fenwold-wholeform", "フォームに書き込む(&W)"));
+    cmdClose = button(this, "cmdClose", QCoreApplication::translate("fenwold-wholeform", "閉じる"));
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdInferred, cmdOpenPlan, cmdSavePlan})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    for (QPushButton* b : {cmdCopy, cmdWrite, cmdClose})
+        buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(textSplitter, 1);
+    layout->addLayout(buttons);
+
+    connect(tree, &QTreeWidget::itemChanged, this, &WholeFormWindow::ruleToggled);
+    connect(tree, &QTreeWidget::currentItemChanged, this, &WholeFormWindow::rowChosen);
+    connect(preview, &FormPreview::clientSizeWanted, this, &WholeFormWindow::runAtSize);
+    connect(preview, &FormPreview::objectClicked, this, &WholeFormWindow::objectClicked);
+    connect(cmdReread, &QPushButton::clicked, this, &WholeFormWindow::reread);
+    connect(cmdInferred, &QPushButton::clicked, this, &WholeFormWindow::useInferred);
+    connect(cmdOpenPlan, &QPushButton::clicked, this, &WholeFormWindow::openPlan);
+    connect(cmdSavePlan, &QPushButton::clicked, this, &WholeFormWindow::savePlan);
+    connect(cmdCopy, &QPushButton::clicked, this, &WholeFormWindow::copyText);
+    connect(cmdWrite, &QPushButton::clicked, this, &WholeFormWindow::writeToForm);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    setTabOrder(tree, preview);
+    setTabOrder(preview, procedure);
+}
+
+bool WholeFormWindow::openForm(const QString& path, const AnsiCodePage& codePage) {
+    try {
+        m_model.open(path, codePage);
+        setWindowTitle(
+            QCoreApplication::translate("fenwold-wholeform", "%1  フォーム全体の Form_Resize").arg(m_model.formName()));
+        const int index = codePages->findText(QString::fromLatin1(codePage.name()), Qt::MatchFixedString);
+        if (index >= 0)
+            codePages->setCurrentIndex(index);
+        else
+            codePages->setEditText(QString::fromLatin1(codePage.name()));
+        const LayoutRow& form = m_model.layout().objects.front().row;
+        const ClientSize design{form.OBJWIDTH, form.OBJHEIGHT};
+        preview->setPicture(std::make_unique<FormPicture>(m_model.layout(), m_model.paint()), design);
+        fillTree();
+        showPlan();
+        return true;
+    } catch (...) {
+        ReportFailure(this, currentFailure());
+        return false;
+    }
+}
+
+void WholeFormWindow::fillTree() {
+    m_filling = true;
+    tree->clear();
+    const FormLayout& layout = m_model.layout();
+    m_rows.assign(layout.objects.size(), nullptr);
+    for (size_t i = 0; i < layout.objects.size(); ++i) {
+        const LayoutObject& o = layout.objects[i];
+        auto* row = i == 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(m_rows[o.owner]);
+        m_rows[i] = row;
+        row->setData(0, ObjectRole, qulonglong(i));
+        row->setText(0, codeName(layout, i) == u"Me" ? o.row.OBJNAME : codeName(layout, i));
+        const QString caption = m_model.paint().text(i);
+        row->setToolTip(0,
+                        caption.isEmpty() ? o.row.OBJTYPE : QStringLiteral("%1  「%2」").arg(o.row.OBJTYPE, caption));
+        const QString withoutSize = m_model.withoutSizeReason(i);
+        if (i == 0)
+            continue;
+        if (!withoutSize.isEmpty()) {
+            row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
+            for (int c = 0; c <= 4; ++c)
+                row->setToolTip(c, withoutSize);
+            continue;
+        }
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        for (ResizeRule rule : AllResizeRules) {
+            const QString refusal = m_model.refusal(i, rule);
+            if (refusal.isEmpty())
+                continue;
+            // No check box: the rule cannot be chosen; the reason is the plan file's.
+            row->setText(columnOf(rule), QStringLiteral("－"));
+            row->setForeground(columnOf(rule), palette().brush(QPalette::Disabled, QPalette::Text));
+            row->setToolTip(columnOf(rule), refusal);
+            row->setTextAlignment(columnOf(rule), Qt::AlignCenter);
+        }
+    }
+    tree->expandAll();
+    tree->resizeColumnToContents(0);
+    m_filling = false;
+}
+
+void WholeFormWindow::showPlan() {
+    m_filling = true;
+    const FormLayout& layout = m_model.layout();
+    for (size_t i = 1; i < layout.objects.size(); ++i)
+        for (ResizeRule rule : AllResizeRules)
+            if (m_model.refusal(i, rule).isEmpty() && m_model.withoutSizeReason(i).isEmpty())
+                m_rows[i]->setCheckState(columnOf(rule), m_model.plan().has(i, rule) ? Qt::Checked : Qt::Unchecked);
+    m_filling = false;
+    procedure->setPlainText(m_model.procedureText());
+    PictureMarks marks = preview->marks();
+    marks.overlapping.clear();
+    QStringList pairs;
+    for (const auto& [a, b] : m_model.overlaps()) {
+        marks.overlapping.push_back(a);
+        marks.overlapping.push_back(b);
+        pairs.append(codeName(layout, a) + u'/' + codeName(layout, b));
+    }
+    preview->setMarks(marks);
+    overlapLabel->setText(pairs.isEmpty() ? QString()
+                                          : QCoreApplication::translate("fenwold-wholeform",
+                                                                        "フォームが大きくなると重なるコントロール: %1")
+                                                .arg(pairs.join(QStringLiteral(", "))));
+    runAtSize(preview->clientSize());
+}
+
+void WholeFormWindow::runAtSize(ClientSize client) {
+    if (!m_model.isOpen())
+        return;
+    const WholeFormRun run = m_model.run(client);
+    if (run.failureNumber)
+        preview->showFailure(client, QStringLiteral("%1 %2").arg(*run.failureNumber).arg(run.failureText));
+    else
+        preview->showRun(client, run.placements);
+}
+
+void WholeFormWindow::ruleToggled(QTreeWidgetItem* row, int column) {
+    if (m_filling || column < 1 || column > 4)
+        return;
+    try {
+        m_model.setRule(objectOf(row), AllResizeRules[size_t(column - 1)], row->checkState(column) == Qt::Checked);
+        showPlan();
+    } catch (...) {
+        ReportFailure(this, currentFailure());
+        showPlan();
+    }
+}
+
+void WholeFormWindow::rowChosen() {
+    QTreeWidgetItem* row = tree->currentItem();
+    PictureMarks marks = preview->marks();
+    marks.selected = row ? std::optional<size_t>(objectOf(row)) : std::nullopt;
+    preview->setMarks(marks);
+}
+
+void WholeFormWindow::objectClicked(size_t object) {
+    if (QTreeWidgetItem* row = rowOf(object))
+        tree->setCurrentItem(row, 0);
+}
+
+QTreeWidgetItem* WholeFormWindow::rowOf(size_t object) const {
+    return object < m_rows.size() ? m_rows[object] : nullptr;
+}
+
+size_t WholeFormWindow::objectOf(const QTreeWidgetItem* row) {
+    return size_t(row->data(0, ObjectRole).toULongLong());
+}
+
+void WholeFormWindow::copyText() {
+    try {
+        SetClipboardText(m_model.procedureText());
+    } catch (...) {
+        ReportFailure(this, currentFailure());
+    }
+}
+
+void WholeFormWindow::writeToForm() {
+    try {
+        if (!m_model.isOpen())
+            return;
+        if (!AskYesNo(this, QCoreApplication::translate(
+                                "fenwold-wholeform",
+                                "%1 に Form_Resize を書き込みます。元のファイルは %2 に残します。よろしいですか?")
+                                .arg(m_model.path(), m_model.backupPath())))
+            return;
+        switch (m_model.writeToForm()) {
+        case WrittenState::Written:
+            ShowMessage(this,
+                        QCoreApplication::translate("fenwold-wholeform", "%1 に書き込みました").arg(m_model.path()));
+            break;
+        case WrittenState::AlreadyCurrent:
+            ShowMessage(this,
+                        QCoreApplication::translate("fenwold-wholeform", "%1 はすでにこの Form_Resize を持っています")
+                            .arg(m_model.path()));
+            break;
+        case WrittenState::NothingToWrite:
+            ShowMessage(this, QCoreApplication::translate(
+                                  "fenwold-wholeform",
+                                  "書き込むものはありません (大きさの変わらないフォームか、規則がありません)"));
+            break;
+        }
+    } catch (...) {
+        ReportFailure(this, currentFailure());
+    }
+}
+
+void WholeFormWindow::savePlan() {
+    try {
+        planDialog.ShowSave(this, m_model.path() + QStringLiteral(".plan"));
+        writeText(planDialog.fileName(), m_model.planText());
+    } catch (...) {
+        const Failure failure = currentFailure();
+        if (failure.number() != Failure::Cancelled)
+            ReportFailure(this, failure);
+    }
+}
+
+void WholeFormWindow::openPlan() {
+    try {
+        planDialog.ShowOpen(this);
+        m_model.readPlan(readText(planDialog.fileName()));
+        showPlan();
+    } catch (...) {
+        const Failure failure = currentFailure();
+        if (failure.number() != Failure::Cancelled)
+            ReportFailure(this, failure);
+    }
+}
+
+void WholeFormWindow::useInferred() {
+    try {
+        m_model.useInferredPlan();
+        showPlan();
+    } catch (...) {
+        ReportFailure(this, currentFailure());
+    }
+}
+
+void WholeFormWindow::reread() {
+    try {
+        const std::optional<AnsiCodePage> codePage = AnsiCodePage::named(codePages->currentText());
+        if (!codePage)
+            throw Failure(Failure::InvalidArgument,
+                          QCoreApplication::translate("fenwold-wholeform", "知らない文字コードです: %1")
+                              .arg(codePages->currentText()));
+        openForm(m_model.path(), *codePage);
+    } catch (...) {
+        ReportFailure(this, currentFailure());
+    }
+}
+
+void WholeFormWindow::saveSettings() const {
+    QSettings stored = settings();
+    stored.setValue(QStringLiteral("WholeForm/geometry"), saveGeometry());
+    stored.setValue(QStringLiteral("WholeForm/planSplitter"), planSplitter->saveState());
+    stored.setValue(QStringLiteral("WholeForm/textSplitter"), textSplitter->saveState());
+}
+
+void WholeFormWindow::closeEvent(QCloseEvent* event) {
+    saveSettings();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>fenwold-wholeform</name>
+    <message>
+        <source>ファイルを開けません: %1</source>
+        <translation>Cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>メニューには大きさがありません</source>
+        <translation>A menu has no size</translation>
+    </message>
+    <message>
+        <source>線には大きさがありません (X1, Y1, X2, Y2 で引かれます)</source>
+        <translation>A line has no size (it is drawn by X1, Y1, X2, Y2)</translation>
+    </message>
+    <message>
+        <source>タイマーは実行時に見えず、大きさがありません</source>
+        <translation>A timer is invisible at run time and has no size</translation>
+    </message>
+    <message>
+        <source>実行時に見えないコントロールです (フォーム ファイルに大きさがありません)</source>
+        <translation>A control invisible at run time (the form file holds no size for it)</translation>
+    </message>
+    <message>
+        <source>そのオブジェクトはありません</source>
+        <translation>There is no such object</translation>
+    </message>
+    <message>
+        <source>クライアント領域: %1 x %2 twip (デザイン時 %3 x %4)</source>
+        <translation>Client area: %1 x %2 twips (design %3 x %4)</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めませんでした: %1</source>
+        <translation>Could not write the file: %1</translation>
+    </message>
+    <message>
+        <source>計画ファイル (*.plan *.txt)|*.plan;*.txt</source>
+        <translation>Plan files (*.plan *.txt)|*.plan;*.txt</translation>
+    </message>
+    <message>
+        <source>オブジェクト</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>文字コード(&amp;K):</source>
+        <translation>Code page(&amp;K):</translation>
+    </message>
+    <message>
+        <source>この文字コードで読み直す(&amp;E)</source>
+        <translation>R&amp;ead again in this code page</translation>
+    </message>
+    <message>
+        <source>推定した計画に戻す(&amp;I)</source>
+        <translation>Back to the &amp;inferred plan</translation>
+    </message>
+    <message>
+        <source>計画を開く(&amp;O)...</source>
+        <translation>&amp;Open plan...</translation>
+    </message>
+    <message>
+        <source>計画を保存(&amp;S)...</source>
+        <translation>&amp;Save plan...</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>フォームに書き込む(&amp;W)</source>
+        <translation>&amp;Write into the form</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1  フォーム全体の Form_Resize</source>
+        <translation>%1  Form_Resize of the whole form</translation>
+    </message>
+    <message>
+        <source>フォームが大きくなると重なるコントロール: %1</source>
+        <translation>Controls that overlap as the form grows: %1</translation>
+    </message>
+    <message>
+        <source>%1 に Form_Resize を書き込みます。元のファイルは %2 に残します。よろしいですか?</source>
+        <translation>Form_Resize is written into %1. The file as it is now stays as %2. Write it?</translation>
+    </message>
+    <message>
+        <source>%1 に書き込みました</source>
+        <translation>Written into %1</translation>
+    </message>
+    <message>
+        <source>%1 はすでにこの Form_Resize を持っています</source>
+        <translation>%1 already holds this Form_Resize</translation>
+    </message>
+    <message>
+        <source>書き込むものはありません (大きさの変わらないフォームか、規則がありません)</source>
+        <translation>Nothing to write (a form that keeps its size, or no rule)</translation>
+    </message>
+    <message>
+        <source>知らない文字コードです: %1</source>
+        <translation>Unknown code page: %1</translation>
+    </message>
+</context>
+</TS>
