@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     registerApply(options);
     registerMemory(options);
     registerPreviewMemory(options);
+    registerWholeForm(options);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -68,3 +68,4 @@ void registerMemory(const BenchOptions& options);
 void registerLayout(const BenchOptions& options);
 void registerApply(const BenchOptions& options);
 void registerPreviewMemory(const BenchOptions& options);
+void registerWholeForm(const BenchOptions& options);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Retakes docs/form1.png and docs/form2.png from the real program under Xvfb, on the sample project.
+# Retakes docs/form1.png, docs/form2.png and docs/whole-form.png from the real program under Xvfb, on the sample project.
 # The pictures show the paths of a copy in /tmp/fenwold-example, as the README's walk-through does.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -7,9 +7,13 @@
 #include "Form2Window.h"
 #include "ModalSeam.h"
 #include "VbControls.h"
+#include "WholeFormWindow.h"
+#include "FormPreview.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -75,5 +79,20 @@ int main(int argc, char* argv[]) {
         save(dialog, output + QStringLiteral("/form2.png"));
     };
     form1.cmdE->click();
+
+    // The whole-form window of the sample's main form, opened from the form list and dragged larger.
+    if (selectLine(form1.lstForms, QStringLiteral("frmMain.frm")) < 0)
+        return 1;
+    ModalSeam::onPopupMenu = [](const QStringList&) { return std::optional<int>(0); };
+    emit form1.lstForms->customContextMenuRequested(QPoint(8, 8));
+    WholeFormWindow* whole = form1.wholeFormWindow();
+    if (!whole)
+        return 1;
+    whole->resize(1180, 820);
+    whole->planSplitter->setSizes({470, 710});
+    whole->textSplitter->setSizes({560, 200});
+    emit whole->preview->clientSizeWanted({9000, 6600});
+    whole->tree->setCurrentItem(whole->rowOf(1));
+    save(whole, output + QStringLiteral("/whole-form.png"));
     return 0;
 }
