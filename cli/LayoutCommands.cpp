@@ -121,9 +121,8 @@ CliResult runLayoutCommand(const CliRequest& request) {
     const QString& path = request.operands.first();
     // What only the picture needs is read in the same pass, and only for --png.
     FormPaint paint;
-    const FormLayout layout = request.layout.pngPath.isEmpty()
-                                  ? readFormLayout(path, request.vbFileCodePage())
-                                  : readFormLayout(path, request.vbFileCodePage(), paint);
+    const FormLayout layout = request.layout.pngPath.isEmpty() ? readFormLayout(path, request.vbFileCodePage())
+                                                               : readFormLayout(path, request.vbFileCodePage(), paint);
     try {
         const CodeSection section = codeSectionOf(path, layout, request.vbFileCodePage());
         const StartingPlan start = planFor(request, layout, section);
