@@ -119,7 +119,7 @@ void previewBaseline(benchmark::State& state) {
 void pictureOurs(benchmark::State& state) {
     const LayoutInput& input = layoutInput(int(state.range(0)));
     for (auto _ : state) {
-        const QImage image = previewPicture(input.layout, input.paint, input.design, input.resized, input.client);
+        const QImage image = previewPicture(input.layout, input.paint, input.resized, input.client);
         check(image.size() == input.pictureSize, "the picture changed its size");
     }
     finish(state, int(state.range(0)));

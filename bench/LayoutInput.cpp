@@ -52,7 +52,7 @@ LayoutInput makeInput(int objects) {
     input.client = previewClient(input.layout);
     input.design = designPlacements(input.layout);
     input.resized = runProcedure(input.procedure, input.layout, input.client);
-    input.pictureSize = previewPicture(input.layout, input.paint, input.design, input.resized, input.client).size();
+    input.pictureSize = previewPicture(input.layout, input.paint, input.resized, input.client).size();
     input.pictureFont = QFont(QStringLiteral("IPAGothic"));
     input.pictureFont.setPixelSize(11);
     // The scale and the panels' corners as previewPicture places them.

@@ -44,10 +44,10 @@ int previewChild(const char* path) {
     try {
         FormPaint paint;
         const FormLayout layout = readFormLayout(QFile::decodeName(path), {}, paint);
-        const QString procedure = writeProcedure(layout, inferPlan(layout));
         const ClientSize client = previewClient(layout);
-        const std::vector<Placement> placements = runProcedure(procedure, layout, client);
-        const QImage picture = previewPicture(layout, paint, designPlacements(layout), placements, client);
+        const std::vector<Placement> placements =
+            runProcedure(writeProcedure(layout, inferPlan(layout)), layout, client);
+        const QImage picture = previewPicture(layout, paint, placements, client);
         benchmark::DoNotOptimize(picture.constBits());
         std::printf("%lld\n", static_cast<long long>(peakResidentKilobytes()));
         return 0;

@@ -13,8 +13,14 @@ struct Goal {
 
 constexpr Goal Goals[] = {
     {"ItemReading/", 2.0, nullptr}, // at least half the baseline's MB/s
-    {"Import/", 1.5, nullptr},      {"ProjectReading/", 1.25, nullptr},
-    {"Windows/", 1.5, nullptr},     {"Apply/", 1.5, nullptr},
+    {"Import/", 1.5, nullptr},
+    {"ProjectReading/", 1.25, nullptr},
+    {"Windows/", 1.5, nullptr},
+    {"Apply/", 1.5, nullptr},
+    // The whole-form window: a redraw that runs the text against painting alone, and painting the controls as VB
+    // draws them against a bare painter drawing their boxes and captions.
+    {"WholeFormRedraw/", 1.5, nullptr},
+    {"WholeFormPaint/", 2.0, nullptr},
 };
 
 constexpr double MemoryLimitMB = 64;

@@ -53,8 +53,8 @@ void bareBoxes(benchmark::State& state) {
     for (auto _ : state) {
         QPainter painter(&canvas.image);
         painter.setFont(font);
-        for (size_t i = 1; i < picture.boxes().size(); ++i) {
-            const QRectF& t = picture.boxes()[i];
+        for (size_t i = 1; i < picture.boxCount(); ++i) {
+            const QRectF t = picture.box(i);
             if (t.isEmpty())
                 continue;
             const QRectF box(t.x() * Scale, t.y() * Scale, t.width() * Scale, t.height() * Scale);

@@ -86,12 +86,14 @@ QString placementsJson(const FormLayout& layout, const std::vector<Placement>& p
     return text;
 }
 
+// Takes the procedure's text, which it frees once run: a form of many objects draws its picture without it.
 CliResult preview(const CliRequest& request, const FormLayout& layout, const FormPaint& paint, const Plan& plan,
-                  const QString& procedure) {
+                  QString procedure) {
     const ClientSize client{request.layout.clientWidth, request.layout.clientHeight};
     const std::vector<Placement> placements = runProcedure(procedure, layout, client);
+    QString().swap(procedure);
     if (!request.layout.pngPath.isEmpty()) {
-        const QImage picture = previewPicture(layout, paint, designPlacements(layout), placements, client);
+        const QImage picture = previewPicture(layout, paint, placements, client);
         if (!picture.save(request.layout.pngPath, "PNG"))
             throw Failure(Failure::DeviceIO,
                           QCoreApplication::translate("fenwold-cli", "画像を書き込めませんでした: %1")
@@ -129,14 +131,14 @@ CliResult runLayoutCommand(const CliRequest& request) {
         if (*request.command == CliCommand::Plan)
             return {ExitSuccess, changeLines(start.changes, QStringLiteral("' ")) + planText(layout, start.plan), {}};
         const QString notices = changeLines(start.changes, QStringLiteral("fenwold-cli: "));
-        const QString procedure = procedureWithPlan(layout, start.plan);
+        QString procedure = procedureWithPlan(layout, start.plan);
         if (*request.command == CliCommand::Procedure) {
             if (request.layout.outputPath.isEmpty())
                 return {ExitSuccess, procedure, notices};
             writeOutput(request.layout.outputPath, encodedProcedure(procedure, section));
             return {ExitSuccess, {}, notices};
         }
-        CliResult result = preview(request, layout, paint, start.plan, procedure);
+        CliResult result = preview(request, layout, paint, start.plan, std::move(procedure));
         result.errors = notices + result.errors;
         return result;
     } catch (const PlanFileError& error) {

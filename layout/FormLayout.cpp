@@ -159,6 +159,8 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
                     object.owner = lastAtLevel[level - 1];
                 lastAtLevel.resize(level + 1);
                 lastAtLevel[level] = layout.objects.size();
+                if (level > 0)
+                    addProperties(object, scaleReader.takeNext(), false);
                 layout.objects.push_back(std::move(object));
             },
             [&](const QString& item) {
@@ -169,11 +171,7 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
     }
     if (paint)
         *paint = paintReader.take(layout.objects.size());
-    std::vector<ScaleProperties> scales = scaleReader.take();
-    for (size_t i = 0; i < layout.objects.size() && i < scales.size(); ++i)
-        addProperties(layout.objects[i], scales[i], i == 0);
-    // Not kept while the labels are compared.
-    std::vector<ScaleProperties>().swap(scales);
+    addProperties(layout.objects.front(), scaleReader.form(), true);
     markNameable(layout);
     for (size_t i = 0; i < layout.objects.size(); ++i)
         for (ResizeRule rule : AllResizeRules)

@@ -14,7 +14,7 @@ struct FormPaint;
 
 // The units a container measures its children in at run time. Form files store every position and
 // size in twips whatever the container's ScaleMode; only the running program sees the scaled units.
-enum class ScaleUnit { Twips, Pixels, Other };
+enum class ScaleUnit : uint8_t { Twips, Pixels, Other };
 
 // 15 twips a pixel, as on a 96 dpi screen; the preview uses it where the program would ask Screen.
 inline constexpr int32_t TwipsPerPixel = 15;

@@ -151,8 +151,9 @@ uint32_t FormPaintReader::textIndex(const QString& text) {
     for (const auto& [known, index] : m_recentTexts)
         if (known == text)
             return index;
-    const uint32_t index = uint32_t(m_paint.texts.size());
-    m_paint.texts.append(text);
+    const uint32_t index = uint32_t(m_paint.textSpans.size());
+    m_paint.textSpans.emplace_back(uint32_t(m_paint.textData.size()), uint32_t(text.size()));
+    m_paint.textData += text;
     if (m_recentTexts.size() == 16)
         m_recentTexts.erase(m_recentTexts.begin());
     m_recentTexts.emplace_back(text, index);
@@ -162,6 +163,7 @@ uint32_t FormPaintReader::textIndex(const QString& text) {
 FormPaint FormPaintReader::take(size_t objectCount) {
     m_paint.textOf.resize(objectCount, 0);
     m_paint.flags.resize(objectCount, 0);
+    m_paint.textData.squeeze();
     const auto beyond = [objectCount](const auto& entry) { return entry.first >= objectCount; };
     std::erase_if(m_paint.shapes, beyond);
     std::erase_if(m_paint.lines, beyond);

@@ -12,9 +12,11 @@
 // preview's rows of a form of many objects do not carry it. One entry per FormLayout::objects entry; texts that
 // many objects share (a control array's captions) are kept once.
 struct FormPaint {
-    // An index into texts per object: the Caption, else the Text (text and combo boxes), else 0 for none.
+    // An index into textSpans per object: the Caption, else the Text (text and combo boxes), else 0 for none.
     std::vector<uint32_t> textOf;
-    QStringList texts{QString()};
+    // Every text once, one after the other in textData: a form of many captions keeps no string of each.
+    QString textData;
+    std::vector<std::pair<uint32_t, uint32_t>> textSpans{{0, 0}};
     // Per object, bits of PaintFlag.
     std::vector<uint8_t> flags;
     // Shape's Shape property (0 rectangle ... 5 rounded square), for the objects that have one.
@@ -30,7 +32,12 @@ struct FormPaint {
     };
     std::vector<std::pair<size_t, Tabs>> tabs;
 
-    QString text(size_t object) const { return object < textOf.size() ? texts[qsizetype(textOf[object])] : QString(); }
+    QString text(size_t object) const {
+        if (object >= textOf.size())
+            return {};
+        const auto [start, length] = textSpans[textOf[object]];
+        return textData.sliced(start, length);
+    }
     bool has(size_t object, uint8_t flag) const { return object < flags.size() && (flags[object] & flag) != 0; }
     const Tabs* tabsOf(size_t object) const;
     const std::array<int32_t, 4>* lineOf(size_t object) const;

@@ -80,25 +80,29 @@ FormPicture::FormPicture(const FormLayout& layout, const FormPaint& paint)
                     m_page[children[c]] = int16_t(page);
         }
     }
-    place(designPlacements(layout));
+    // The design geometry straight from the rows: a run at the design size gives them back, and a form of many
+    // objects need not hold a second set of placements.
+    place({});
 }
 
 void FormPicture::place(const std::vector<Placement>& placements) {
-    m_boxes.assign(m_layout.objects.size(), QRectF());
-    std::vector<QPointF> origin(m_layout.objects.size());
+    // An object without a size keeps its place in an empty box, where its children start.
+    m_boxes.assign(m_layout.objects.size(), Box());
     size_t next = 0;
     for (size_t i = 1; i < m_layout.objects.size(); ++i) {
         const LayoutObject& o = m_layout.objects[i];
-        const QPointF base = o.owner > 0 ? origin[o.owner] : QPointF();
+        const QPointF base = o.owner > 0 ? box(o.owner).topLeft() : QPointF();
         // Controls of a hidden page are drawn where they stand when their page is shown.
         const double shift = onHiddenTabPage(o) ? HiddenTabOffset : 0;
-        if (!hasRunTimeSize(o) || next >= placements.size() || placements[next].object != i) {
-            origin[i] = base + QPointF(o.row.OBJLEFT + shift, o.row.OBJTOP);
+        const bool placed = next < placements.size() && placements[next].object == i;
+        if (!hasRunTimeSize(o) || (!placed && !placements.empty())) {
+            m_boxes[i] = Box::at(base + QPointF(o.row.OBJLEFT + shift, o.row.OBJTOP), QSizeF());
             continue;
         }
-        const Placement& p = placements[next++];
-        origin[i] = base + QPointF(double(p.left) + shift, double(p.top));
-        m_boxes[i] = QRectF(origin[i], QSizeF(double(p.width), double(p.height)));
+        const Placement p =
+            placed ? placements[next++] : Placement{i, o.row.OBJLEFT, o.row.OBJTOP, o.row.OBJWIDTH, o.row.OBJHEIGHT};
+        m_boxes[i] =
+            Box::at(base + QPointF(double(p.left) + shift, double(p.top)), QSizeF(double(p.width), double(p.height)));
     }
 }
 
@@ -139,8 +143,8 @@ std::optional<size_t> FormPicture::objectAt(QPointF twips) const {
         if (object == 0)
             continue;
         const size_t owner = m_layout.objects[object].owner;
-        shown[object] = shown[owner] && shownOnItsPage(object) && !m_boxes[object].isEmpty();
-        if (shown[object] && m_boxes[object].contains(twips) && (owner == 0 || m_boxes[owner].contains(twips)))
+        shown[object] = shown[owner] && shownOnItsPage(object) && !box(object).isEmpty();
+        if (shown[object] && box(object).contains(twips) && (owner == 0 || box(owner).contains(twips)))
             found = object;
     }
     return found;
@@ -148,7 +152,7 @@ std::optional<size_t> FormPicture::objectAt(QPointF twips) const {
 
 std::optional<std::pair<size_t, int32_t>> FormPicture::tabAt(QPointF twips, double scale) const {
     for (const auto& [object, page] : m_shownTabs) {
-        const QRectF& box = m_boxes[object];
+        const QRectF box = this->box(object);
         const int32_t count = tabCount(object);
         if (box.isEmpty() || count == 0 || twips.y() < box.top() || twips.y() > box.top() + tabHeight(scale) / scale)
             continue;
@@ -176,7 +180,7 @@ void FormPicture::paint(QPainter& painter, double scale, const PictureMarks& mar
         if (object == 0)
             continue;
         const LayoutObject& o = m_layout.objects[object];
-        const QRectF& twips = m_boxes[object];
+        const QRectF twips = box(object);
         shown[object] = shown[o.owner] && shownOnItsPage(object);
         const bool isLine = o.row.OBJTYPE == u"VB.Line";
         if (!shown[object] || (twips.isEmpty() && !isLine))
@@ -189,7 +193,7 @@ void FormPicture::paint(QPainter& painter, double scale, const PictureMarks& mar
         painter.setClipRect(inside);
         if (isLine) {
             if (const std::array<int32_t, 4>* line = m_paint.lineOf(object)) {
-                const QPointF origin = o.owner > 0 ? m_boxes[o.owner].topLeft() : QPointF();
+                const QPointF origin = o.owner > 0 ? this->box(o.owner).topLeft() : QPointF();
                 painter.setPen(Qt::black);
                 painter.drawLine(QPointF(origin.x() + (*line)[0], origin.y() + (*line)[1]) * scale,
                                  QPointF(origin.x() + (*line)[2], origin.y() + (*line)[3]) * scale);
@@ -208,8 +212,8 @@ void FormPicture::paint(QPainter& painter, double scale, const PictureMarks& mar
             painter.drawRect(box.adjusted(1, 1, -1, -1));
         }
     }
-    if (marks.selected && *marks.selected < m_boxes.size() && !m_boxes[*marks.selected].isEmpty()) {
-        const QRectF& t = m_boxes[*marks.selected];
+    if (marks.selected && *marks.selected < m_boxes.size() && !box(*marks.selected).isEmpty()) {
+        const QRectF t = box(*marks.selected);
         painter.setClipping(false);
         painter.setPen(QPen(QColor(0, 90, 255), 2));
         painter.drawRect(

@@ -28,15 +28,17 @@ class FormPicture {
 public:
     FormPicture(const FormLayout& layout, const FormPaint& paint);
 
-    // Takes the placements of runProcedure (or designPlacements) for the layout.
+    // Takes the placements of runProcedure (or designPlacements) for the layout; none gives the design geometry,
+    // as at first.
     void place(const std::vector<Placement>& placements);
     // The page a tab control shows, from 0; at first the one shown at design.
     void showTab(size_t tabControl, int32_t page);
     int32_t shownTab(size_t tabControl) const;
     int32_t tabCount(size_t tabControl) const;
 
-    // Each object's box in twips from the client area's top-left corner; empty for one without a size or not shown.
-    const std::vector<QRectF>& boxes() const { return m_boxes; }
+    // An object's box in twips from the client area's top-left corner; empty for one without a size or not shown.
+    QRectF box(size_t object) const { return m_boxes[object].rect(); }
+    size_t boxCount() const { return m_boxes.size(); }
     // The topmost shown control at that point (twips), if any.
     std::optional<size_t> objectAt(QPointF twips) const;
     // The tab of a tab control at that point, if the point lies on one.
@@ -63,6 +65,14 @@ private:
     // Per object, the page of its tab-control owner it lies on, or -1.
     std::vector<int16_t> m_page;
     std::vector<std::pair<size_t, int32_t>> m_shownTabs;
-    std::vector<QRectF> m_boxes;
+    // Single precision: exact for twips up to 16,777,216, and half the room of a QRectF for a form of many objects.
+    struct Box {
+        float left = 0, top = 0, width = 0, height = 0;
+        QRectF rect() const { return QRectF(left, top, width, height); }
+        static Box at(QPointF corner, QSizeF size) {
+            return {float(corner.x()), float(corner.y()), float(size.width()), float(size.height())};
+        }
+    };
+    std::vector<Box> m_boxes;
     QFont m_font;
 };

@@ -34,7 +34,7 @@ void drawPanel(QPainter& painter, const FormPicture& picture, QPointF at, QSizeF
 
 } // namespace
 
-QImage previewPicture(const FormLayout& layout, const FormPaint& paint, const std::vector<Placement>& design,
+QImage previewPicture(const FormLayout& layout, const FormPaint& paint,
                       const std::vector<Placement>& resized, ClientSize client) {
     const LayoutObject& form = layout.objects.front();
     const QSizeF designSize(std::max<double>(form.row.OBJWIDTH, 1), std::max<double>(form.row.OBJHEIGHT, 1));
@@ -51,7 +51,6 @@ QImage previewPicture(const FormLayout& layout, const FormPaint& paint, const st
     font.setPixelSize(12);
     painter.setFont(font);
     FormPicture picture(layout, paint);
-    picture.place(design);
     drawPanel(painter, picture, QPointF(Margin, Margin), designSize, scale,
               QStringLiteral("%1  %2 x %3").arg(form.row.OBJNAME).arg(form.row.OBJWIDTH).arg(form.row.OBJHEIGHT));
     picture.place(resized);

@@ -36,23 +36,36 @@ void takeProperty(const QString& item, ScaleProperties& properties) {
 
 } // namespace
 
+ScaleProperties* ScalePropertiesReader::entry(size_t begun) {
+    if (begun == 0)
+        return &m_form;
+    if (begun <= m_taken)
+        return nullptr;
+    return &m_pending[begun - m_taken - 1];
+}
+
 void ScalePropertiesReader::see(const QString& item) {
     if (m_ended || m_blocks.take(item))
         return;
     if (isBeginItem(item)) {
-        m_open.push_back(m_objects.size());
-        m_objects.emplace_back();
+        m_open.push_back(m_begun);
+        if (m_begun++ > 0)
+            m_pending.emplace_back();
     } else if (isEndItem(item)) {
         if (!m_open.empty())
             m_open.pop_back();
-    } else if (!m_objects.empty()) {
-        takeProperty(item, m_objects[m_open.empty() ? 0 : m_open.back()]);
+    } else if (m_begun > 0) {
+        if (ScaleProperties* properties = entry(m_open.empty() ? 0 : m_open.back()))
+            takeProperty(item, *properties);
     }
     m_ended = isAttributeItem(item);
 }
 
-std::vector<ScaleProperties> ScalePropertiesReader::take() {
-    if (m_objects.empty())
-        m_objects.emplace_back();
-    return std::move(m_objects);
+ScaleProperties ScalePropertiesReader::takeNext() {
+    ++m_taken;
+    if (m_pending.empty())
+        return {};
+    ScaleProperties next = m_pending.front();
+    m_pending.pop_front();
+    return next;
 }

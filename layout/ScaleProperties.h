@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -29,18 +30,30 @@ struct ScaleProperties {
     bool unreadable = false;
 };
 
-// Takes the items of a form file from its start, as the import reads them, and keeps one entry per object
-// in the order of their Begin items, the form's first (its header included). Items of property blocks are
-// skipped, as the import skips them; nothing after the first Attribute item counts.
+// Takes the items of a form file from its start, as the import reads them, one entry per object in the order
+// of their Begin items, the form's first (its header included). Items of property blocks are skipped, as the
+// import skips them; nothing after the first Attribute item counts. Only the objects begun and not yet taken
+// are kept, so that a form of many objects holds no second array beside its rows.
 class ScalePropertiesReader {
 public:
     void see(const QString& item);
-    // The entries, at least the form's.
-    std::vector<ScaleProperties> take();
+    // The entry of the next control in Begin order, to be taken once the import stored its row: VB writes an
+    // object's properties before its children, so all of them are read by then. Items of it that come later are
+    // dropped, as the import drops them.
+    ScaleProperties takeNext();
+    // The form's entry, complete once the reading ended.
+    const ScaleProperties& form() const { return m_form; }
 
 private:
-    std::vector<ScaleProperties> m_objects;
-    // The entries the next property item may belong to, innermost last; none before the form's Begin.
+    ScaleProperties* entry(size_t begun);
+
+    ScaleProperties m_form;
+    // The controls begun and not yet taken, in Begin order.
+    std::deque<ScaleProperties> m_pending;
+    // Begin items seen, the form's included, and the controls taken.
+    size_t m_begun = 0;
+    size_t m_taken = 0;
+    // The Begin numbers of the objects the next property item may belong to, innermost last.
     std::vector<size_t> m_open;
     PropertyBlocks m_blocks;
     bool m_ended = false;

@@ -76,12 +76,12 @@ private slots:
         window.show();
         window.preview->clientSizeWanted({9000, 7000});
         const size_t memo = objectNamed(window.model(), QStringLiteral("txtMemo"));
-        const QRectF before = window.preview->picture()->boxes()[memo];
+        const QRectF before = window.preview->picture()->box(memo);
         const QString textBefore = window.procedure->toPlainText();
         window.rowOf(memo)->setCheckState(WholeFormWindow::columnOf(ResizeRule::KeepWidthGap), Qt::Unchecked);
         QVERIFY(!window.model().plan().has(memo, ResizeRule::KeepWidthGap));
         QVERIFY(window.procedure->toPlainText() != textBefore);
-        const QRectF after = window.preview->picture()->boxes()[memo];
+        const QRectF after = window.preview->picture()->box(memo);
         QCOMPARE(after.height(), before.height());
         QCOMPARE(after.width(), double(window.model().layout().objects[memo].row.OBJWIDTH));
         QVERIFY(before.width() > after.width());
@@ -121,7 +121,7 @@ private slots:
         window.tree->setCurrentItem(window.rowOf(ok));
         QCOMPARE(window.preview->marks().selected, std::optional<size_t>(ok));
         const size_t list = objectNamed(window.model(), QStringLiteral("lstName"));
-        const QRectF box = window.preview->picture()->boxes()[list];
+        const QRectF box = window.preview->picture()->box(list);
         const QPointF at = window.preview->clientOrigin() + box.center() * window.preview->scale();
         QTest::mouseClick(window.preview, Qt::LeftButton, {}, at.toPoint());
         QCOMPARE(WholeFormWindow::objectOf(window.tree->currentItem()), list);
