@@ -30,6 +30,21 @@ namespace {
 
 constexpr int ObjectRole = Qt::UserRole + 1;
 
+// The dialog's long captions on short lines, broken after their particles ("横幅は常に" / "親オブジェクトとの" /
+// "差分を保持する", "親オブジェクト" / "右端からの" / "位置を保持"), so that the four rule columns fit beside the
+// objects.
+QString headingLines(QString caption) {
+    if (caption.startsWith(QStringLiteral("親オブジェクト右端")) ||
+        caption.startsWith(QStringLiteral("親オブジェクト下端")))
+        caption.insert(7, u'\n');
+    for (const QString& after : {QStringLiteral("は常に"), QStringLiteral("との"), QStringLiteral("からの")}) {
+        const qsizetype at = caption.indexOf(after);
+        if (at > 0 && at + after.size() < caption.size())
+            caption.insert(at + after.size(), u'\n');
+    }
+    return caption;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
@@ -65,8 +80,10 @@ WholeFormWindow::WholeFormWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     planDialog.setFilter(QCoreApplication::translate("fenwold-wholeform", "計画ファイル (*.plan *.txt)|*.plan;*.txt"));
     const QSettings stored = settings();
     if (!restoreGeometry(stored.value(QStringLiteral("WholeForm/geometry")).toByteArray()))
-        resize(1100, 760);
-    planSplitter->restoreState(stored.value(QStringLiteral("WholeForm/planSplitter")).toByteArray());
+        resize(1200, 800);
+    // At first the plan shows its four rule columns whole; the preview takes the rest.
+    if (!planSplitter->restoreState(stored.value(QStringLiteral("WholeForm/planSplitter")).toByteArray()))
+        planSplitter->setSizes({600, 600});
     textSplitter->restoreState(stored.value(QStringLiteral("WholeForm/textSplitter")).toByteArray());
 }
 
@@ -79,9 +96,13 @@ void WholeFormWindow::build() {
     tree->setObjectName(QStringLiteral("plan"));
     QStringList headings{QCoreApplication::translate("fenwold-wholeform", "オブジェクト")};
     for (const RuleWord& word : RuleWords)
-        headings.append(QStringLiteral("%1\n(%2)").arg(ruleDescription(word.rule), QLatin1String(word.word)));
+        headings.append(
+            QStringLiteral("%1\n(%2)").arg(headingLines(ruleDescription(word.rule)), QLatin1String(word.word)));
     tree->setHeaderLabels(headings);
     tree->header()->setDefaultAlignment(Qt::AlignCenter);
+    // The dialog's captions are long: each rule column as wide as its heading, so that none is cut short.
+    for (int column = 1; column < headings.size(); ++column)
+        tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     tree->setSelectionBehavior(QAbstractItemView::SelectItems);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setUniformRowHeights(true);

@@ -88,8 +88,8 @@ int main(int argc, char* argv[]) {
     WholeFormWindow* whole = form1.wholeFormWindow();
     if (!whole)
         return 1;
-    whole->resize(1180, 820);
-    whole->planSplitter->setSizes({470, 710});
+    whole->resize(1240, 820);
+    whole->planSplitter->setSizes({600, 640});
     whole->textSplitter->setSizes({560, 200});
     emit whole->preview->clientSizeWanted({9000, 6600});
     whole->tree->setCurrentItem(whole->rowOf(1));
