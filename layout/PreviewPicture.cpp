@@ -34,8 +34,8 @@ void drawPanel(QPainter& painter, const FormPicture& picture, QPointF at, QSizeF
 
 } // namespace
 
-QImage previewPicture(const FormLayout& layout, const FormPaint& paint,
-                      const std::vector<Placement>& resized, ClientSize client) {
+QImage previewPicture(const FormLayout& layout, const FormPaint& paint, const std::vector<Placement>& resized,
+                      ClientSize client) {
     const LayoutObject& form = layout.objects.front();
     const QSizeF designSize(std::max<double>(form.row.OBJWIDTH, 1), std::max<double>(form.row.OBJHEIGHT, 1));
     const QSizeF newSize(std::max<double>(double(client.width), 1), std::max<double>(double(client.height), 1));

@@ -10,5 +10,5 @@
 // it (FormPicture) under a heading with the form's name and client size, in twips: the design geometry as the
 // rows store it, and the placements of runProcedure for this layout at that size. Needs a QGuiApplication
 // (fonts).
-QImage previewPicture(const FormLayout& layout, const FormPaint& paint,
-                      const std::vector<Placement>& resized, ClientSize client);
+QImage previewPicture(const FormLayout& layout, const FormPaint& paint, const std::vector<Placement>& resized,
+                      ClientSize client);
