@@ -4,7 +4,7 @@
 #include "PlanFile.h"
 #include "Usage.h"
 
-#include "Failure.h"
+#include "FailureInFlight.h"
 #include "FormFileApply.h"
 #include "ProjectForms.h"
 
@@ -58,10 +58,10 @@ void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOpti
         report.output += QStringLiteral("%1: %2\n").arg(path, stateText(result.state, mode));
         for (const QString& change : result.changes)
             report.output += QStringLiteral("  ' ") + change + u'\n';
-    } catch (const Failure& failure) {
+    } catch (...) {
         report.errors +=
             QStringLiteral("%1: %2: %3\n")
-                .arg(path, QCoreApplication::translate("fenwold-cli", "失敗しました"), failure.reportText());
+                .arg(path, QCoreApplication::translate("fenwold-cli", "失敗しました"), failureInFlight().reportText());
         report.failed = true;
     }
 }

@@ -4,7 +4,7 @@
 #include "CodeForRules.h"
 #include "CreateDatabase.h"
 #include "DatabaseLocation.h"
-#include "Failure.h"
+#include "FailureInFlight.h"
 #include "FormImport.h"
 #include "LayoutCommands.h"
 #include "ObjectLabel.h"
@@ -16,8 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-#include <new>
 
 namespace {
 
@@ -131,13 +129,7 @@ CliResult RunCliRequest(const CliRequest& request) {
     }
     try {
         return run(request);
-    } catch (const Failure& failure) {
-        return {ExitFailure, {}, failure.reportText() + QLatin1Char('\n')};
-    } catch (const std::bad_alloc&) {
-        return {ExitFailure,
-                {},
-                Failure(Failure::OutOfMemory, QCoreApplication::translate("fenwold-cli", "メモリが足りません"))
-                        .reportText() +
-                    QLatin1Char('\n')};
+    } catch (...) {
+        return {ExitFailure, {}, failureInFlight().reportText() + QLatin1Char('\n')};
     }
 }

@@ -4,6 +4,7 @@
 
 #include "MessageBox.h"
 #include "MousePointer.h"
+#include "FailureInFlight.h"
 #include "ReportFailure.h"
 #include "VbControls.h"
 #include "VbWindow.h"
@@ -19,6 +20,6 @@ void ImportForm(VbWindow& form1, const VbListBox& lstForms, VbListBox& lstObj, c
         const QString formPath = lstForms.lineText(lstForms.listIndex());
         ImportFormFile(formPath, databasePath, [&lstObj](const QString& label) { lstObj.appendLine(label); });
     } catch (...) {
-        ReportFailure(&form1, currentFailure());
+        ReportFailure(&form1, failureInFlight());
     }
 }
