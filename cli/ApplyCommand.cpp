@@ -1,8 +1,6 @@
 #include "ApplyCommand.h"
 
-#include "LayoutCommands.h"
 #include "PlanFile.h"
-#include "Usage.h"
 
 #include "FailureInFlight.h"
 #include "FormFileApply.h"
@@ -81,15 +79,11 @@ CliResult runApplyCommand(const CliRequest& request) {
         for (const QString& path : forms.paths)
             applyOne(path, choices, request.layout, report);
     } else {
-        if (!request.layout.planPath.isEmpty())
+        if (!request.layout.planPath.isEmpty()) {
             choices.planText = readPlanFile(request.layout.planPath);
-        try {
-            applyOne(operand, choices, request.layout, report);
-        } catch (const PlanFileError& error) {
-            return {ExitBadUsage,
-                    {},
-                    QStringLiteral("fenwold-cli: %1\n\n").arg(error.message) + commandUsage(CliCommand::Apply)};
+            choices.planFileName = request.layout.planPath;
         }
+        applyOne(operand, choices, request.layout, report);
     }
     return {report.failed ? ExitFailure : ExitSuccess, report.output, report.errors};
 }

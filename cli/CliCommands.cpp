@@ -51,8 +51,16 @@ QString formsNotice(const QString& projectPath, const QStringList& formPaths) {
 // becomes one. What a newcomer would wonder about (no forms, forms that are not there) goes to standard error.
 CliResult forms(const CliRequest& request) {
     const QString projectPath = QDir::cleanPath(QFileInfo(request.operands.first()).absoluteFilePath());
-    const QStringList paths = ReadProjectFormPaths(projectPath, request.vbFileCodePage());
-    return {ExitSuccess, lines(paths), formsNotice(projectPath, paths)};
+    const ProjectFormList list = ReadProjectFormList(projectPath, request.vbFileCodePage());
+    if (list.notProject)
+        throw Failure(Failure::InvalidFileFormat,
+                      QCoreApplication::translate(
+                          "fenwold-cli",
+                          "ファイル形式が不正です: %1 は VB のプロジェクト ファイル (.vbp) ではありま"
+                          "せん (Type= や Form= の行がありません)。VB で保存したプロジェクト ファイルを指定"
+                          "してください")
+                          .arg(request.operands.first()));
+    return {ExitSuccess, lines(list.paths), formsNotice(projectPath, list.paths)};
 }
 
 // The labels are written only after the commit: a failed import lists nothing, as its rows are gone too.
@@ -69,11 +77,12 @@ CliResult objects(const CliRequest& request) {
     return {ExitSuccess, request.json ? rowsAsJson(rows) : rowsAsTabSeparated(rows), {}};
 }
 
-// A fresh dialog: empty variables and an empty Text1, then the load and one button click per rule.
+// A fresh dialog: empty variables and an empty Text1, then the load and one button click per rule. Text1's
+// lines end in CR LF, and so does the last one here, as `help code` says.
 CliResult code(const CliRequest& request) {
     Module1 selection;
     SplitObjectLabel(request.operands.first(), selection);
-    return {ExitSuccess, codeForRules(databasePath(request), selection, request.rules) + QLatin1Char('\n'), {}};
+    return {ExitSuccess, codeForRules(databasePath(request), selection, request.rules) + QStringLiteral("\r\n"), {}};
 }
 
 CliResult initDb(const CliRequest& request) {

@@ -41,7 +41,7 @@ StartingPlan planFor(const CliRequest& request, const FormLayout& layout, const 
     if (path.isEmpty())
         return startingPlan(layout, section.procedure);
     StartingPlan start;
-    start.plan = readPlanText(readPlanFile(path), layout);
+    start.plan = readPlanText(readPlanFile(path), layout, path);
     return start;
 }
 
@@ -86,6 +86,20 @@ QString placementsJson(const FormLayout& layout, const std::vector<Placement>& p
     return text;
 }
 
+// The procedure stops shrinking the controls at the least size, so that no size is negative: a smaller size
+// shows the layout of that one.
+QString belowLeastSizeNotice(const ClientSize& client, const MinimumClient& least) {
+    if (client.width >= least.width && client.height >= least.height)
+        return {};
+    return QCoreApplication::translate("fenwold-cli",
+                                       "fenwold-cli: %1 x %2 twip は、このレイアウトが縮む最小の大きさ %3 x %4 twip "
+                                       "より小さいため、配置はその大きさのときと同じです\n")
+        .arg(client.width)
+        .arg(client.height)
+        .arg(least.width)
+        .arg(least.height);
+}
+
 CliResult preview(const CliRequest& request, const FormLayout& layout, const Plan& plan, const QString& procedure) {
     const ClientSize client{request.layout.clientWidth, request.layout.clientHeight};
     const std::vector<Placement> placements = runProcedure(procedure, layout, client);
@@ -98,46 +112,33 @@ CliResult preview(const CliRequest& request, const FormLayout& layout, const Pla
     }
     const QString overlaps = overlappingSiblingsText(layout, plan);
     return {ExitSuccess, request.json ? placementsJson(layout, placements) : placementsText(layout, placements),
-            overlaps.isEmpty()
-                ? QString()
-                : QCoreApplication::translate(
-                      "fenwold-cli",
-                      "fenwold-cli: フォームが大きくなると、このプランでは次のコントロールが重なります: %1\n")
-                      .arg(overlaps)};
+            belowLeastSizeNotice(client, minimumClient(layout, plan)) +
+                (overlaps.isEmpty()
+                     ? QString()
+                     : QCoreApplication::translate(
+                           "fenwold-cli",
+                           "fenwold-cli: フォームが大きくなると、このプランでは次のコントロールが重なります: %1\n")
+                           .arg(overlaps))};
 }
 
 } // namespace
 
-QString readPlanFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(file.exists() ? Failure::PermissionDenied : Failure::FileNotFound,
-                      QCoreApplication::translate("fenwold-cli", "プラン ファイルを開けません: %1").arg(path));
-    return QString::fromUtf8(file.readAll());
-}
-
 CliResult runLayoutCommand(const CliRequest& request) {
     const QString& path = request.operands.first();
     const FormLayout layout = readFormLayout(path, request.vbFileCodePage());
-    try {
-        const CodeSection section = codeSectionOf(path, layout, request.vbFileCodePage());
-        const StartingPlan start = planFor(request, layout, section);
-        if (*request.command == CliCommand::Plan)
-            return {ExitSuccess, changeLines(start.changes, QStringLiteral("' ")) + planText(layout, start.plan), {}};
-        const QString notices = changeLines(start.changes, QStringLiteral("fenwold-cli: "));
-        const QString procedure = procedureWithPlan(layout, start.plan);
-        if (*request.command == CliCommand::Procedure) {
-            if (request.layout.outputPath.isEmpty())
-                return {ExitSuccess, procedure, notices};
-            writeOutput(request.layout.outputPath, encodedProcedure(procedure, section));
-            return {ExitSuccess, {}, notices};
-        }
-        CliResult result = preview(request, layout, start.plan, procedure);
-        result.errors = notices + result.errors;
-        return result;
-    } catch (const PlanFileError& error) {
-        return {ExitBadUsage,
-                {},
-                QStringLiteral("fenwold-cli: %1\n\n").arg(error.message) + commandUsage(*request.command)};
+    const CodeSection section = codeSectionOf(path, layout, request.vbFileCodePage());
+    const StartingPlan start = planFor(request, layout, section);
+    if (*request.command == CliCommand::Plan)
+        return {ExitSuccess, changeLines(start.changes, QStringLiteral("' ")) + planText(layout, start.plan), {}};
+    const QString notices = changeLines(start.changes, QStringLiteral("fenwold-cli: "));
+    const QString procedure = procedureWithPlan(layout, start.plan);
+    if (*request.command == CliCommand::Procedure) {
+        if (request.layout.outputPath.isEmpty())
+            return {ExitSuccess, procedure, notices};
+        writeOutput(request.layout.outputPath, encodedProcedure(procedure, section));
+        return {ExitSuccess, {}, notices};
     }
+    CliResult result = preview(request, layout, start.plan, procedure);
+    result.errors = notices + result.errors;
+    return result;
 }

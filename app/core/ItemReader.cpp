@@ -94,6 +94,11 @@ QString shown(const QString& path) {
 
 } // namespace
 
+QString fileNotFoundText(const QString& path) {
+    return QCoreApplication::translate("fenwold-core", "ファイルが見つかりません: %1。ファイルの場所を確認してください")
+        .arg(path);
+}
+
 ItemReader::ItemReader(const QString& path, const AnsiCodePage& codePage) : m_path(path), m_codePage(codePage) {
     if (tooLong(path))
         throw Failure(
@@ -111,11 +116,7 @@ ItemReader::ItemReader(const QString& path, const AnsiCodePage& codePage) : m_pa
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (!info.exists())
-            throw Failure(Failure::FileNotFound,
-                          QCoreApplication::translate(
-                              "fenwold-core",
-                              "ファイルが見つかりません: %1。ファイルの場所を確認し、一覧を読み込み直してください")
-                              .arg(path));
+            throw Failure(Failure::FileNotFound, fileNotFoundText(path));
         throw Failure(Failure::PermissionDenied,
                       QCoreApplication::translate(
                           "fenwold-core", "ファイルを開けません: %1 (%2)。ファイルの読み取り権限を確認してください")
@@ -281,6 +282,7 @@ QString ItemReader::ReadItem() {
                                                  .arg(fileName())
                                                  .arg(m_line));
     m_itemLine = m_line;
+    m_itemEndsFile = false;
     while (ensureChar()) {
         const qsizetype size = m_text.size();
         while (m_pos < size && isBlank(charAt(m_pos)))
@@ -331,5 +333,6 @@ QString ItemReader::ReadItem() {
         item.append(QLatin1Char('"'));
         inStretch = !inStretch;
     }
+    m_itemEndsFile = true;
     return item;
 }

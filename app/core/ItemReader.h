@@ -11,6 +11,9 @@
 
 class QIODevice;
 
+// The description of the failure 53 for a path that names no file.
+QString fileNotFoundText(const QString& path);
+
 // Reads a text file item by item, as VB's sequential input does: an item ends at a comma or a line
 // end (CR LF, LF or CR), blanks and tabs at its start are skipped. An item that begins with a double
 // quote runs to the next double quote and drops both; in any other item a double quote opens a
@@ -36,6 +39,9 @@ public:
 
     // The line (from 1) on which the item last returned by ReadItem began.
     int64_t itemLine() const { return m_itemLine; }
+    // Whether the item last returned ran into the end of the file, with no comma or line end after it: the
+    // file may be cut inside it.
+    bool itemEndsFile() const { return m_itemEndsFile; }
     // The path or display name the reader was opened on.
     const QString& path() const { return m_path; }
     // The file name alone, for messages.
@@ -66,4 +72,5 @@ private:
     qsizetype m_pos = 0;
     int64_t m_line = 1;
     int64_t m_itemLine = 0;
+    bool m_itemEndsFile = false;
 };

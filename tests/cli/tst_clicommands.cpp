@@ -661,7 +661,7 @@ void TestCliCommands::defaultDatabaseIsBesideTheExecutable() {
     QCOMPARE(listed.exitCode, 0);
     QVERIFY(listed.output.contains(QLatin1String("\nlstObj\t")));
     QCOMPARE(run({"code", "lstObj", "width"}).output,
-             QStringLiteral("'lstObj移動\r\n   lstObj.Width = Form1.Width - 270\n"));
+             QStringLiteral("'lstObj移動\r\n   lstObj.Width = Form1.Width - 270\r\n"));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"Form1.frm"});
 }
 
@@ -697,7 +697,7 @@ void TestCliCommands::outputIsUtf8WhateverTheLocale() {
         QVERIFY(listed.output.contains(QStringLiteral("lbl名前\t無し\t1\tVB.Label\tfrm画面\t無し\tお名前\t")));
         const CliRun code =
             runCli(dbArguments(database.path(), {"code", "lbl名前", "right"}), {}, cliPath(), environment);
-        QCOMPARE(code.output, QStringLiteral("'lbl名前移動\r\n   lbl名前.Left = frm画面.Width - 4000\n"));
+        QCOMPARE(code.output, QStringLiteral("'lbl名前移動\r\n   lbl名前.Left = frm画面.Width - 4000\r\n"));
     }
 }
 
