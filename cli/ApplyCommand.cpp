@@ -1,5 +1,6 @@
 #include "ApplyCommand.h"
 
+#include "CodePageNoticeLine.h"
 #include "PlanFile.h"
 
 #include "FailureInFlight.h"
@@ -41,6 +42,7 @@ QString stateText(ApplyState state, ApplyMode mode) {
 
 void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOptions& options, ApplyReport& report) {
     const ApplyMode mode = modeOf(options);
+    report.errors += codePageNoticeLine(path, choices.codePage);
     try {
         const FormFileResult result = applyFormFile(path, choices, mode, !options.noBackup);
         if (result.state == ApplyState::Refused) {

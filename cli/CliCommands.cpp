@@ -2,6 +2,7 @@
 
 #include "ApplyCommand.h"
 #include "CodeForRules.h"
+#include "CodePageNoticeLine.h"
 #include "CreateDatabase.h"
 #include "DatabaseLocation.h"
 #include "FailureInFlight.h"
@@ -60,7 +61,8 @@ CliResult forms(const CliRequest& request) {
                           "せん (Type= や Form= の行がありません)。VB で保存したプロジェクト ファイルを指定"
                           "してください")
                           .arg(request.operands.first()));
-    return {ExitSuccess, lines(list.paths), formsNotice(projectPath, list.paths)};
+    return {ExitSuccess, lines(list.paths),
+            codePageNoticeLine(projectPath, request.vbFileCodePage()) + formsNotice(projectPath, list.paths)};
 }
 
 // The labels are written only after the commit: a failed import lists nothing, as its rows are gone too.
@@ -69,7 +71,7 @@ CliResult importForm(const CliRequest& request) {
     ImportFormFile(
         request.operands.first(), databasePath(request), [&labels](const QString& label) { labels.append(label); },
         request.vbFileCodePage());
-    return {ExitSuccess, lines(labels), {}};
+    return {ExitSuccess, lines(labels), codePageNoticeLine(request.operands.first(), request.vbFileCodePage())};
 }
 
 CliResult objects(const CliRequest& request) {

@@ -1,5 +1,6 @@
 #include "LayoutCommands.h"
 
+#include "CodePageNoticeLine.h"
 #include "ObjectRowsOutput.h"
 #include "PlanFile.h"
 #include "Usage.h"
@@ -128,9 +129,11 @@ CliResult runLayoutCommand(const CliRequest& request) {
     const FormLayout layout = readFormLayout(path, request.vbFileCodePage());
     const CodeSection section = codeSectionOf(path, layout, request.vbFileCodePage());
     const StartingPlan start = planFor(request, layout, section);
+    const QString codePageNotice = codePageNoticeLine(path, request.vbFileCodePage());
     if (*request.command == CliCommand::Plan)
-        return {ExitSuccess, changeLines(start.changes, QStringLiteral("' ")) + planText(layout, start.plan), {}};
-    const QString notices = changeLines(start.changes, QStringLiteral("fenwold-cli: "));
+        return {ExitSuccess, changeLines(start.changes, QStringLiteral("' ")) + planText(layout, start.plan),
+                codePageNotice};
+    const QString notices = codePageNotice + changeLines(start.changes, QStringLiteral("fenwold-cli: "));
     const QString procedure = procedureWithPlan(layout, start.plan);
     if (*request.command == CliCommand::Procedure) {
         if (request.layout.outputPath.isEmpty())

@@ -1,5 +1,6 @@
 #include "Usage.h"
 
+#include "CodePageCheck.h"
 #include "RuleWords.h"
 
 #include <QCoreApplication>
@@ -130,7 +131,7 @@ std::optional<CliCommand> commandNamed(const QString& name) {
 }
 
 QString encodingExamples() {
-    return QStringLiteral("windows-1252, cp949, GBK, Big5, windows-31j, UTF-8");
+    return commonCodePageNames().join(QStringLiteral(", "));
 }
 
 QString generalUsage() {
