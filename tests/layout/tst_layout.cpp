@@ -6,6 +6,7 @@
 #include "RuleWords.h"
 #include "RunProcedure.h"
 
+#include "CodePageText.h"
 #include "Failure.h"
 
 #include <QStringDecoder>
@@ -33,6 +34,8 @@ private slots:
     void planFileFromAWindowsEditor();
     void belowTheLeastSizeTheLayoutIsThatOfTheLeastSize();
     void geometryAtTheLimitsOfALongRuns();
+    void charactersTheCodePageWrites_data();
+    void charactersTheCodePageWrites();
 };
 
 namespace {
@@ -708,6 +711,26 @@ void TestLayout::geometryAtTheLimitsOfALongRuns() {
              qPrintable(procedure));
     for (const ClientSize client : {ClientSize{2147483647, 4000}, ClientSize{0, 0}, ClientSize{6442450941, 12000}})
         QCOMPARE(runProcedure(procedure, layout, client).size(), size_t(3));
+}
+
+void TestLayout::charactersTheCodePageWrites_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("codePage");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("ASCII as it is") << "cmdOK_1" << QByteArray("windows-31j") << "cmdOK_1";
+    QTest::newRow("after a character CP932 lacks, the next ones are still written")
+        << "é結果é果" << QByteArray("windows-31j") << "?結果?果";
+    QTest::newRow("windows-1252 writes accents, not kanji") << "é結é" << QByteArray("windows-1252") << "é?é";
+    QTest::newRow("a character the reading could not decode") << "a\uFFFDb" << QByteArray("UTF-8") << "a?b";
+    QTest::newRow("a surrogate pair is one character") << "x\U0001F600y" << QByteArray("windows-31j") << "x?y";
+}
+
+void TestLayout::charactersTheCodePageWrites() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, codePage);
+    QFETCH(QString, written);
+    QCOMPARE(asWritableIn(text, codePage), written);
+    QCOMPARE(writableIn(text, codePage), text == written);
 }
 
 QTEST_GUILESS_MAIN(TestLayout)
