@@ -183,16 +183,6 @@
         <translation>list the form files of a project</translation>
     </message>
     <message>
-        <source>プロジェクト ファイルの Form= 項目が指すフォーム ファイルのフル パスを、文字コード順に 1 行ずつ出力します。
-データベースは使いません。フォームの項目がないとき、一覧のファイルがないときは、
-そのことを標準エラーに書きます (終了コードは 0)。
-</source>
-        <translation>Writes the full path of each form file that the project file&apos;s Form= entries name, one a line, in
-character-code order. Uses no database. A project without form entries, and listed files that do not
-exist, are reported on standard error (the exit status stays 0).
-</translation>
-    </message>
-    <message>
         <source>フォームを読み込み OBJTBL を置き換える</source>
         <translation>import a form, replacing the rows of OBJTBL</translation>
     </message>
@@ -509,6 +499,16 @@ one line of result per form.
     <message>
         <source>--size の値が大きすぎます: %1 (幅と高さはそれぞれ 2147483647 twip まで)</source>
         <translation>--size is too large: %1 (the width and the height may be up to 2147483647 twips each)</translation>
+    </message>
+    <message>
+        <source>プロジェクト ファイルの Form= 項目が指すフォーム ファイルのフル パスを、文字コード順に 1 行ずつ出力します。
+データベースは使いません。フォームの項目がないとき、一覧のファイルがないときは、
+そのことを標準エラーに書きます (終了コードは 0)。プロジェクトでないファイルは失敗です。
+</source>
+        <translation>Writes the full path of each form file that the project file&apos;s Form= entries name, one a line, in
+character-code order. Uses no database. A project without form entries, and listed files that do not
+exist, are reported on standard error (the exit status stays 0). A file that is no project is a failure.
+</translation>
     </message>
 </context>
 <context>
