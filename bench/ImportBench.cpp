@@ -139,8 +139,9 @@ void withNotice(benchmark::State& state) {
     bool noticed = false;
     for (auto _ : state) {
         labels.clear();
-        ImportFormFile(c.formPath, c.oursDatabase, [&labels](const QString& label) { labels.append(label); });
-        noticed = checkCodePageOfFile(c.formPath, AnsiCodePage()).has_value();
+        const bool inDoubt =
+            ImportFormFile(c.formPath, c.oursDatabase, [&labels](const QString& label) { labels.append(label); });
+        noticed = inDoubt && checkCodePageOfFile(c.formPath, AnsiCodePage()).has_value();
     }
     check(!noticed, "the check noticed the form's own code page");
     finish(state, labels, objects);
@@ -150,6 +151,5 @@ void withNotice(benchmark::State& state) {
 
 void registerImport(const BenchOptions& options) {
     registerPair(options, "Import", ours, baseline, {options.importSizes.begin(), options.importSizes.end()});
-    registerPair(options, "ImportNotice", withNotice, ours,
-                 {options.importSizes.begin(), options.importSizes.end()});
+    registerPair(options, "ImportNotice", withNotice, ours, {options.importSizes.begin(), options.importSizes.end()});
 }

@@ -9,6 +9,15 @@
 #include <cstdint>
 #include <optional>
 
+// How the text of a code page looks, for the judgement of decoded text.
+enum class CodePageScript { Japanese, Korean, Chinese, Western, Unicode, Other };
+CodePageScript scriptOfCodePage(const QByteArray& name);
+
+// Whether a run of decoded characters beyond ASCII, between ASCII ones, may show that the code page does not fit:
+// a character that did not decode (U+FFFD), or text unlikely in it. Cheap enough for the reading itself, which so
+// tells whether checkCodePage is worth its time.
+bool runMayMisfit(QStringView run, CodePageScript script);
+
 // The common code pages VB projects are saved in, as Qt's decoders name them: those --encoding suggests.
 QStringList commonCodePageNames();
 

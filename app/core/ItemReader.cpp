@@ -176,10 +176,12 @@ bool ItemReader::fill() {
             if (bytes.startsWith("\xEF\xBB\xBF")) {
                 m_decoder = QStringDecoder(QStringDecoder::Utf8);
                 std::fill_n(m_direct.begin(), 128, true);
+                m_script = CodePageScript::Unicode;
                 skip = 3;
             } else {
                 m_decoder = m_codePage.decoder();
                 m_direct = knownDirectAsciiBytes(m_codePage);
+                m_script = scriptOfCodePage(m_codePage.name());
             }
             m_anyDirect = std::ranges::any_of(m_direct, std::identity());
         }
@@ -204,7 +206,9 @@ QString ItemReader::decode(QByteArrayView bytes) {
 // between characters (a trail byte of a double-byte character may be ASCII).
 void ItemReader::appendDecoded(QByteArrayView bytes) {
     if (!m_anyDirect) {
+        const qsizetype start = m_text.size();
         m_text += decode(bytes);
+        m_codePageInDoubt = m_codePageInDoubt || runMayMisfit(QStringView(m_text).sliced(start), m_script);
         return;
     }
     // Only the decoder's own output can hold its mark for an undecodable byte.
@@ -237,6 +241,8 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
         out = m_decoder.appendToBuffer(decoded, QByteArrayView(sequence, p));
         if (markUndecodable)
             std::replace(decoded, out, QChar(0x1A), QChar(QChar::ReplacementCharacter));
+        // A run between ASCII bytes: what stands beside it is no kana.
+        m_codePageInDoubt = m_codePageInDoubt || runMayMisfit(QStringView(decoded, out), m_script);
     }
     m_inSequence = inSequence;
     m_text.resize(out - m_text.constData());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnsiCodePage.h"
+#include "CodePageCheck.h"
 
 #include <QString>
 #include <QStringDecoder>
@@ -46,6 +47,9 @@ public:
     const QString& path() const { return m_path; }
     // The file name alone, for messages.
     QString fileName() const;
+    // Whether any text read so far (and read ahead) may show that the code page does not fit the file
+    // (runMayMisfit); checkCodePage then tells for sure.
+    bool codePageInDoubt() const { return m_codePageInDoubt; }
 
 private:
     bool fill();
@@ -73,4 +77,6 @@ private:
     int64_t m_line = 1;
     int64_t m_itemLine = 0;
     bool m_itemEndsFile = false;
+    CodePageScript m_script = CodePageScript::Other;
+    bool m_codePageInDoubt = false;
 };

@@ -1,6 +1,7 @@
 #include "CodePageCheck.h"
 
 #include "Corpus.h"
+#include "ItemReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,28 +107,77 @@ private slots:
         QVERIFY(checked > 400);
     }
 
+    // The bytes alone decide most lines; these are the edges where they must agree with the decoder.
     void linesThatDecide_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("codePage");
         QTest::addColumn<int>("line"); // 0: no notice
+        const auto form = [](const QString& caption, const char* codePage) {
+            return encoded(QStringLiteral("Begin VB.Form F\r\n   Caption = \"%1\"\r\nEnd\r\n").arg(caption), codePage);
+        };
         QTest::newRow("half-width katakana in words, as Japanese writes them")
-            << encoded(QStringLiteral("Begin VB.Form F\r\n   Caption = \"ﾌｧｲﾙ名 ｺｰﾄﾞ\"\r\nEnd\r\n"), "windows-31j")
-            << 0;
+            << form(QStringLiteral("ﾌｧｲﾙ名 ｺｰﾄﾞ ｱ｡"), "windows-31j") << "windows-31j" << 0;
+        QTest::newRow("Korean bytes: half-width katakana letters alone between kanji")
+            << form(QStringLiteral("삭제"), "cp949") << "windows-31j" << 2;
+        QTest::newRow("the copyright sign: a half-width katakana letter alone at the start")
+            << form(QStringLiteral("©2003"), "windows-1252") << "windows-31j" << 2;
+        QTest::newRow("unlikely text that no other code page reads cleanly either")
+            << form(QStringLiteral("結果ｱ漢字"), "windows-31j") << "windows-31j" << 0;
+        QTest::newRow("a lone half-width sign is no letter")
+            << form(QStringLiteral("結果｢漢｣"), "windows-31j") << "windows-31j" << 0;
         QTest::newRow("the code's text after the description is not looked at")
             << (encoded(QStringLiteral("Begin VB.Form F\r\nEnd\r\nAttribute VB_Name = \"F\"\r\n"), "windows-31j") +
                 QByteArray("MsgBox \"\xff\xfe\"\r\n"))
-            << 0;
-        QTest::newRow("a byte that decodes nowhere in CP932")
-            << QByteArray("Begin VB.Form F\n Caption = \"\x85\x40\"\n") << 2;
+            << "windows-31j" << 0;
+        QTest::newRow("a pair CP932 leaves unassigned")
+            << QByteArray("Begin VB.Form F\n Caption = \"\x85\x40\"\n") << "windows-31j" << 2;
+        QTest::newRow("a lead byte at the end of the line")
+            << QByteArray("Begin VB.Form F\n Caption = \x82\nEnd\n") << "windows-31j" << 2;
         QTest::newRow("a byte-order mark makes it UTF-8, whatever the code page")
             << QByteArray("\xEF\xBB\xBF"
                           "Begin VB.Form F\r\n   Caption = \"\xE6\xA4\x9C\xE7\xB4\xA2\"\r\n")
-            << 0;
+            << "windows-31j" << 0;
+        QTest::newRow("UTF-8 that is no UTF-8") << form(QStringLiteral("検索"), "windows-31j") << "UTF-8" << 2;
+        QTest::newRow("accented letters among plain ones")
+            << form(QStringLiteral("Größe, café"), "windows-1252") << "windows-1252" << 0;
+        QTest::newRow("a run of accented letters, as CP932 bytes read as windows-1252")
+            << form(QStringLiteral("検索の結果"), "windows-31j") << "windows-1252" << 2;
+        QTest::newRow("Korean in its own code page") << form(QStringLiteral("삭제"), "cp949") << "cp949" << 0;
+        QTest::newRow("a project shorter than the line the code starts with")
+            << QByteArray("Title=\"\xE6\"\n") << "windows-31j" << 1;
+    }
+
+    // The reading itself raises the doubt wherever the check would find something, and stays quiet on clean text.
+    void readingRaisesTheDoubt_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("doubt");
+        const auto form = [](const QString& caption, const char* codePage) {
+            return encoded(
+                QStringLiteral("VERSION 5.00\r\nBegin VB.Form F\r\n   Caption = \"%1\"\r\nEnd\r\n").arg(caption),
+                codePage);
+        };
+        QTest::newRow("Japanese in CP932") << form(QStringLiteral("検索 ﾌｧｲﾙ"), "windows-31j") << false;
+        QTest::newRow("Korean bytes") << form(QStringLiteral("삭제"), "cp949") << true;
+        QTest::newRow("the copyright sign") << form(QStringLiteral("©2003"), "windows-1252") << true;
+        QTest::newRow("a pair CP932 lacks")
+            << QByteArray("VERSION 5.00\r\nBegin VB.Form F\r\n Caption = \"\x85\x40\"\r\n") << true;
+    }
+
+    void readingRaisesTheDoubt() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, doubt);
+        ItemReader reader(bytes, QStringLiteral("F.frm"));
+        while (!reader.AtEnd())
+            reader.ReadItem();
+        QCOMPARE(reader.codePageInDoubt(), doubt);
+        QCOMPARE(checkCodePage(bytes, AnsiCodePage()).has_value(), doubt);
     }
 
     void linesThatDecide() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, codePage);
         QFETCH(int, line);
-        const std::optional<CodePageMismatch> mismatch = checkCodePage(bytes, AnsiCodePage());
+        const std::optional<CodePageMismatch> mismatch = checkCodePage(bytes, ::codePage(codePage));
         QCOMPARE(mismatch ? int(mismatch->line) : 0, line);
     }
 
