@@ -13,9 +13,9 @@ struct Goal {
 
 constexpr Goal Goals[] = {
     {"ItemReading/", 2.0, nullptr}, // at least half the baseline's MB/s
-    {"Import/", 1.5, nullptr},      {"ProjectReading/", 1.25, nullptr},
-    {"Windows/", 1.5, nullptr},     {"Apply/", 1.5, nullptr},
-    {"ImportNotice/", 1.05, nullptr}, // the code page's check costs no more than the noise of an import
+    {"Import/", 1.5, nullptr},      {"ProjectReading/", 1.25, nullptr}, {"Windows/", 1.5, nullptr},
+    {"Apply/", 1.5, nullptr},       {"ImportNotice/", 1.05, nullptr}, // the code page's check costs no more than the
+                                                                      // noise of an import
 };
 
 constexpr double MemoryLimitMB = 64;
