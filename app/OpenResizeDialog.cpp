@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "MousePointer.h"
 #include "ObjectLabel.h"
+#include "FailureInFlight.h"
 #include "ReportFailure.h"
 #include "VbControls.h"
 
@@ -17,6 +18,6 @@ void Form1::OpenResizeDialog() {
         SplitObjectLabel(lstObj->lineText(lstObj->listIndex()), m_selection);
         m_form2.Show();
     } catch (...) {
-        ReportFailure(this, currentFailure());
+        ReportFailure(this, failureInFlight());
     }
 }

@@ -1,22 +1,23 @@
 #include "Form1.h"
 
-#include "MousePointer.h"
 #include "Blanks.h"
+#include "FailureInFlight.h"
+#include "MousePointer.h"
 #include "ProjectForms.h"
 #include "ReportFailure.h"
 #include "VbControls.h"
 
 void Form1::ReadProjectForms() {
     BusyPointer busy(this);
-
-    // Dialog step: any failure here, Cancel among them, ends the command silently.
     try {
         CommonDialog1.setFilter(QStringLiteral("Visual Basic Project (*.vbp)|*.vbp"));
         CommonDialog1.ShowOpen(this);
     } catch (...) {
+        // The user's Cancel ends the command silently, the list kept as it was.
+        if (const Failure failure = failureInFlight(); failure.number() != Failure::Cancelled)
+            ReportFailure(this, failure);
         return;
     }
-
     ListProjectForms(CommonDialog1.fileName());
 }
 
@@ -27,6 +28,6 @@ void Form1::ListProjectForms(const QString& projectPath) {
             return;
         lstForms->appendLines(ReadProjectFormPaths(projectPath, m_codePage));
     } catch (...) {
-        ReportFailure(this, currentFailure());
+        ReportFailure(this, failureInFlight());
     }
 }

@@ -5,6 +5,7 @@
 #include "ModalDisplay.h"
 #include "Module1.h"
 #include "ProgramOptions.h"
+#include "FailureInFlight.h"
 #include "ReportFailure.h"
 #include "StartFile.h"
 #include "ToolkitTexts.h"
@@ -43,7 +44,7 @@ int main(int argc, char* argv[]) {
                 form1.OpenWholeForm(start->path);
         }
     } catch (...) {
-        ReportFailure(&form1, currentFailure());
+        ReportFailure(&form1, failureInFlight());
     }
     return QApplication::exec();
 }

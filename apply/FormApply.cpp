@@ -70,7 +70,7 @@ AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, co
     }
     Plan plan;
     if (choices.planText) {
-        plan = readPlanText(*choices.planText, layout);
+        plan = readPlanText(*choices.planText, layout, choices.planFileName);
     } else {
         StartingPlan start = startingPlan(layout, span);
         plan = std::move(start.plan);

@@ -33,13 +33,15 @@ struct ApplyChoices {
     AnsiCodePage codePage;
     // The text of --plan, which wins over the plan the form carries; none to start from that one.
     std::optional<QString> planText;
+    // The file it was read from, for its failures.
+    QString planFileName;
     // --replace: a procedure someone else wrote, or edited, is replaced too.
     bool replace = false;
 };
 
 // The form's bytes with its resize procedure, as procedureWithPlan writes it, in place of the one there (or after
 // the last line when there is none); every other byte stays, the procedure in the file's code page and line ends.
-// Throws Failure as readFormLayout and findCodeSection do, and PlanFileError for a wrong --plan text.
+// Throws Failure as readFormLayout, findCodeSection and readPlanText do.
 AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, const ApplyChoices& choices);
 
 // The procedure's text (CR LF) in the code page and with the line ends of that code section.

@@ -18,5 +18,5 @@ struct FormFileResult {
 
 // Applies the plan to the form file at path (applyToBytes), and in Write mode replaces the file safely
 // (replaceFile), first removing what a killed apply left beside it; with keepBackup the file from before the first
-// write stays as FORM.frm.bak. Throws Failure, the file untouched, and PlanFileError for a wrong --plan text.
+// write stays as FORM.frm.bak. Throws Failure, the file untouched, a wrong --plan text's among them.
 FormFileResult applyFormFile(const QString& path, const ApplyChoices& choices, ApplyMode mode, bool keepBackup = true);

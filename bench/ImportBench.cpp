@@ -1,7 +1,9 @@
 // Import: a whole form import, listing included, against the very same rows inserted with one bare
-// prepared statement in one transaction and read back ordered by name.
+// prepared statement in one transaction and read back ordered by name. ImportNotice: the import as
+// fenwold-cli runs it, with the check of the form's code page, against the import alone.
 #include "BenchDatabase.h"
 #include "BenchSupport.h"
+#include "CodePageCheck.h"
 #include "FormImport.h"
 
 #include <QStringList>
@@ -129,8 +131,25 @@ void baseline(benchmark::State& state) {
     finish(state, labels, objects);
 }
 
+// The import's CP932 captions and names decode cleanly and look Japanese: no notice.
+void withNotice(benchmark::State& state) {
+    const int objects = int(state.range(0));
+    const ImportCase& c = importCase(objects);
+    QStringList labels;
+    bool noticed = false;
+    for (auto _ : state) {
+        labels.clear();
+        const bool inDoubt =
+            ImportFormFile(c.formPath, c.oursDatabase, [&labels](const QString& label) { labels.append(label); });
+        noticed = inDoubt && checkCodePageOfFile(c.formPath, AnsiCodePage()).has_value();
+    }
+    check(!noticed, "the check noticed the form's own code page");
+    finish(state, labels, objects);
+}
+
 } // namespace
 
 void registerImport(const BenchOptions& options) {
     registerPair(options, "Import", ours, baseline, {options.importSizes.begin(), options.importSizes.end()});
+    registerPair(options, "ImportNotice", withNotice, ours, {options.importSizes.begin(), options.importSizes.end()});
 }

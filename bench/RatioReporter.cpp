@@ -21,6 +21,7 @@ constexpr Goal Goals[] = {
     // draws them against a bare painter drawing their boxes and captions.
     {"WholeFormRedraw/", 1.5, nullptr},
     {"WholeFormPaint/", 2.0, nullptr},
+    {"ImportNotice/", 1.05, nullptr}, // the code page's check costs no more than the noise of an import
 };
 
 constexpr double MemoryLimitMB = 64;

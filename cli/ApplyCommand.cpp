@@ -1,10 +1,9 @@
 #include "ApplyCommand.h"
 
-#include "LayoutCommands.h"
+#include "CodePageNoticeLine.h"
 #include "PlanFile.h"
-#include "Usage.h"
 
-#include "Failure.h"
+#include "FailureInFlight.h"
 #include "FormFileApply.h"
 #include "ProjectForms.h"
 
@@ -43,6 +42,7 @@ QString stateText(ApplyState state, ApplyMode mode) {
 
 void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOptions& options, ApplyReport& report) {
     const ApplyMode mode = modeOf(options);
+    report.errors += codePageNoticeLine(path, choices.codePage);
     try {
         const FormFileResult result = applyFormFile(path, choices, mode, !options.noBackup);
         if (result.state == ApplyState::Refused) {
@@ -58,10 +58,10 @@ void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOpti
         report.output += QStringLiteral("%1: %2\n").arg(path, stateText(result.state, mode));
         for (const QString& change : result.changes)
             report.output += QStringLiteral("  ' ") + change + u'\n';
-    } catch (const Failure& failure) {
+    } catch (...) {
         report.errors +=
             QStringLiteral("%1: %2: %3\n")
-                .arg(path, QCoreApplication::translate("fenwold-cli", "失敗しました"), failure.reportText());
+                .arg(path, QCoreApplication::translate("fenwold-cli", "失敗しました"), failureInFlight().reportText());
         report.failed = true;
     }
 }
@@ -81,15 +81,11 @@ CliResult runApplyCommand(const CliRequest& request) {
         for (const QString& path : forms.paths)
             applyOne(path, choices, request.layout, report);
     } else {
-        if (!request.layout.planPath.isEmpty())
+        if (!request.layout.planPath.isEmpty()) {
             choices.planText = readPlanFile(request.layout.planPath);
-        try {
-            applyOne(operand, choices, request.layout, report);
-        } catch (const PlanFileError& error) {
-            return {ExitBadUsage,
-                    {},
-                    QStringLiteral("fenwold-cli: %1\n\n").arg(error.message) + commandUsage(CliCommand::Apply)};
+            choices.planFileName = request.layout.planPath;
         }
+        applyOne(operand, choices, request.layout, report);
     }
     return {report.failed ? ExitFailure : ExitSuccess, report.output, report.errors};
 }

@@ -2,9 +2,10 @@
 
 #include "ApplyCommand.h"
 #include "CodeForRules.h"
+#include "CodePageNoticeLine.h"
 #include "CreateDatabase.h"
 #include "DatabaseLocation.h"
-#include "Failure.h"
+#include "FailureInFlight.h"
 #include "FormImport.h"
 #include "LayoutCommands.h"
 #include "ObjectLabel.h"
@@ -16,8 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-#include <new>
 
 namespace {
 
@@ -53,17 +52,28 @@ QString formsNotice(const QString& projectPath, const QStringList& formPaths) {
 // becomes one. What a newcomer would wonder about (no forms, forms that are not there) goes to standard error.
 CliResult forms(const CliRequest& request) {
     const QString projectPath = QDir::cleanPath(QFileInfo(request.operands.first()).absoluteFilePath());
-    const QStringList paths = ReadProjectFormPaths(projectPath, request.vbFileCodePage());
-    return {ExitSuccess, lines(paths), formsNotice(projectPath, paths)};
+    const ProjectFormList list = ReadProjectFormList(projectPath, request.vbFileCodePage());
+    if (list.notProject)
+        throw Failure(Failure::InvalidFileFormat,
+                      QCoreApplication::translate(
+                          "fenwold-cli",
+                          "ファイル形式が不正です: %1 は VB のプロジェクト ファイル (.vbp) ではありま"
+                          "せん (Type= や Form= の行がありません)。VB で保存したプロジェクト ファイルを指定"
+                          "してください")
+                          .arg(request.operands.first()));
+    return {ExitSuccess, lines(list.paths),
+            codePageNoticeLine(projectPath, request.vbFileCodePage()) + formsNotice(projectPath, list.paths)};
 }
 
 // The labels are written only after the commit: a failed import lists nothing, as its rows are gone too.
 CliResult importForm(const CliRequest& request) {
     QStringList labels;
-    ImportFormFile(
+    const bool inDoubt = ImportFormFile(
         request.operands.first(), databasePath(request), [&labels](const QString& label) { labels.append(label); },
         request.vbFileCodePage());
-    return {ExitSuccess, lines(labels), {}};
+    // The reading tells at no cost when the form's text all fits its code page.
+    return {ExitSuccess, lines(labels),
+            inDoubt ? codePageNoticeLine(request.operands.first(), request.vbFileCodePage()) : QString()};
 }
 
 CliResult objects(const CliRequest& request) {
@@ -71,11 +81,12 @@ CliResult objects(const CliRequest& request) {
     return {ExitSuccess, request.json ? rowsAsJson(rows) : rowsAsTabSeparated(rows), {}};
 }
 
-// A fresh dialog: empty variables and an empty Text1, then the load and one button click per rule.
+// A fresh dialog: empty variables and an empty Text1, then the load and one button click per rule. Text1's
+// lines end in CR LF, and so does the last one here, as `help code` says.
 CliResult code(const CliRequest& request) {
     Module1 selection;
     SplitObjectLabel(request.operands.first(), selection);
-    return {ExitSuccess, codeForRules(databasePath(request), selection, request.rules) + QLatin1Char('\n'), {}};
+    return {ExitSuccess, codeForRules(databasePath(request), selection, request.rules) + QStringLiteral("\r\n"), {}};
 }
 
 CliResult initDb(const CliRequest& request) {
@@ -131,13 +142,7 @@ CliResult RunCliRequest(const CliRequest& request) {
     }
     try {
         return run(request);
-    } catch (const Failure& failure) {
-        return {ExitFailure, {}, failure.reportText() + QLatin1Char('\n')};
-    } catch (const std::bad_alloc&) {
-        return {ExitFailure,
-                {},
-                Failure(Failure::OutOfMemory, QCoreApplication::translate("fenwold-cli", "メモリが足りません"))
-                        .reportText() +
-                    QLatin1Char('\n')};
+    } catch (...) {
+        return {ExitFailure, {}, failureInFlight().reportText() + QLatin1Char('\n')};
     }
 }

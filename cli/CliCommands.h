@@ -16,7 +16,7 @@ inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitFailure = 1;
 inline constexpr int ExitBadUsage = 2;
 
-// Runs a request from ParseCliArguments: a usage error gives ExitBadUsage with the message and the usage; a
-// Failure of the command, or running out of memory, gives ExitFailure with its report text (number, blank,
+// Runs a request from ParseCliArguments: a usage error gives ExitBadUsage with the message and the usage; any
+// exception of the command gives ExitFailure with the report text of failureInFlight (number, blank,
 // description), as the program's failure message shows it, and no output. Never throws.
 CliResult RunCliRequest(const CliRequest& request);

@@ -1,5 +1,6 @@
 #include "LayoutCommands.h"
 
+#include "CodePageNoticeLine.h"
 #include "ObjectRowsOutput.h"
 #include "PlanFile.h"
 #include "Usage.h"
@@ -41,7 +42,7 @@ StartingPlan planFor(const CliRequest& request, const FormLayout& layout, const 
     if (path.isEmpty())
         return startingPlan(layout, section.procedure);
     StartingPlan start;
-    start.plan = readPlanText(readPlanFile(path), layout);
+    start.plan = readPlanText(readPlanFile(path), layout, path);
     return start;
 }
 
@@ -86,6 +87,20 @@ QString placementsJson(const FormLayout& layout, const std::vector<Placement>& p
     return text;
 }
 
+// The procedure stops shrinking the controls at the least size, so that no size is negative: a smaller size
+// shows the layout of that one.
+QString belowLeastSizeNotice(const ClientSize& client, const MinimumClient& least) {
+    if (client.width >= least.width && client.height >= least.height)
+        return {};
+    return QCoreApplication::translate("fenwold-cli",
+                                       "fenwold-cli: %1 x %2 twip は、このレイアウトが縮む最小の大きさ %3 x %4 twip "
+                                       "より小さいため、配置はその大きさのときと同じです\n")
+        .arg(client.width)
+        .arg(client.height)
+        .arg(least.width)
+        .arg(least.height);
+}
+
 // Takes the procedure's text, which it frees once run: a form of many objects draws its picture without it.
 CliResult preview(const CliRequest& request, const FormLayout& layout, const FormPaint& paint, const Plan& plan,
                   QString procedure) {
@@ -101,23 +116,16 @@ CliResult preview(const CliRequest& request, const FormLayout& layout, const For
     }
     const QString overlaps = overlappingSiblingsText(layout, plan);
     return {ExitSuccess, request.json ? placementsJson(layout, placements) : placementsText(layout, placements),
-            overlaps.isEmpty()
-                ? QString()
-                : QCoreApplication::translate(
-                      "fenwold-cli",
-                      "fenwold-cli: フォームが大きくなると、このプランでは次のコントロールが重なります: %1\n")
-                      .arg(overlaps)};
+            belowLeastSizeNotice(client, minimumClient(layout, plan)) +
+                (overlaps.isEmpty()
+                     ? QString()
+                     : QCoreApplication::translate(
+                           "fenwold-cli",
+                           "fenwold-cli: フォームが大きくなると、このプランでは次のコントロールが重なります: %1\n")
+                           .arg(overlaps))};
 }
 
 } // namespace
-
-QString readPlanFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(file.exists() ? Failure::PermissionDenied : Failure::FileNotFound,
-                      QCoreApplication::translate("fenwold-cli", "プラン ファイルを開けません: %1").arg(path));
-    return QString::fromUtf8(file.readAll());
-}
 
 CliResult runLayoutCommand(const CliRequest& request) {
     const QString& path = request.operands.first();
@@ -125,25 +133,21 @@ CliResult runLayoutCommand(const CliRequest& request) {
     FormPaint paint;
     const FormLayout layout = request.layout.pngPath.isEmpty() ? readFormLayout(path, request.vbFileCodePage())
                                                                : readFormLayout(path, request.vbFileCodePage(), paint);
-    try {
-        const CodeSection section = codeSectionOf(path, layout, request.vbFileCodePage());
-        const StartingPlan start = planFor(request, layout, section);
-        if (*request.command == CliCommand::Plan)
-            return {ExitSuccess, changeLines(start.changes, QStringLiteral("' ")) + planText(layout, start.plan), {}};
-        const QString notices = changeLines(start.changes, QStringLiteral("fenwold-cli: "));
-        QString procedure = procedureWithPlan(layout, start.plan);
-        if (*request.command == CliCommand::Procedure) {
-            if (request.layout.outputPath.isEmpty())
-                return {ExitSuccess, procedure, notices};
-            writeOutput(request.layout.outputPath, encodedProcedure(procedure, section));
-            return {ExitSuccess, {}, notices};
-        }
-        CliResult result = preview(request, layout, paint, start.plan, std::move(procedure));
-        result.errors = notices + result.errors;
-        return result;
-    } catch (const PlanFileError& error) {
-        return {ExitBadUsage,
-                {},
-                QStringLiteral("fenwold-cli: %1\n\n").arg(error.message) + commandUsage(*request.command)};
+    const CodeSection section = codeSectionOf(path, layout, request.vbFileCodePage());
+    const StartingPlan start = planFor(request, layout, section);
+    const QString codePageNotice = codePageNoticeLine(path, request.vbFileCodePage());
+    if (*request.command == CliCommand::Plan)
+        return {ExitSuccess, changeLines(start.changes, QStringLiteral("' ")) + planText(layout, start.plan),
+                codePageNotice};
+    const QString notices = codePageNotice + changeLines(start.changes, QStringLiteral("fenwold-cli: "));
+    QString procedure = procedureWithPlan(layout, start.plan);
+    if (*request.command == CliCommand::Procedure) {
+        if (request.layout.outputPath.isEmpty())
+            return {ExitSuccess, procedure, notices};
+        writeOutput(request.layout.outputPath, encodedProcedure(procedure, section));
+        return {ExitSuccess, {}, notices};
     }
+    CliResult result = preview(request, layout, paint, start.plan, std::move(procedure));
+    result.errors = notices + result.errors;
+    return result;
 }

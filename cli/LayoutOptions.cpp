@@ -13,15 +13,20 @@ const QLatin1String SizeOption("--size");
 const QLatin1String PngOption("--png");
 const QLatin1String OutputOption("--output");
 
+// How a --size value is wrong, if it is.
+enum class SizeProblem { None, NotASize, TooLarge };
+
 // "6000x4500" into twips, each from 0 to 2147483647.
-bool parseSize(const QString& text, LayoutOptions& options) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,10})[xX]([0-9]{1,10})$"));
+SizeProblem parseSize(const QString& text, LayoutOptions& options) {
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]+)[xX]([0-9]+)$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
-        return false;
-    options.clientWidth = match.captured(1).toLongLong();
-    options.clientHeight = match.captured(2).toLongLong();
-    return options.clientWidth <= INT32_MAX && options.clientHeight <= INT32_MAX;
+        return SizeProblem::NotASize;
+    bool widthFits = false;
+    bool heightFits = false;
+    options.clientWidth = match.capturedView(1).toInt(&widthFits);
+    options.clientHeight = match.capturedView(2).toInt(&heightFits);
+    return widthFits && heightFits ? SizeProblem::None : SizeProblem::TooLarge;
 }
 
 } // namespace
@@ -61,10 +66,19 @@ QString setLayoutOption(LayoutOptions& options, QLatin1String name, const QStrin
         options.pngPath = value;
     else if (name == OutputOption)
         options.outputPath = value;
-    else if (!parseSize(value, options))
-        return QCoreApplication::translate("fenwold-cli",
-                                           "--size は 幅x高さ (twip、例: 6000x4500) で指定してください: %1")
-            .arg(value);
+    else
+        switch (parseSize(value, options)) {
+        case SizeProblem::None:
+            break;
+        case SizeProblem::NotASize:
+            return QCoreApplication::translate("fenwold-cli",
+                                               "--size は 幅x高さ (twip、例: 6000x4500) で指定してください: %1")
+                .arg(value);
+        case SizeProblem::TooLarge:
+            return QCoreApplication::translate(
+                       "fenwold-cli", "--size の値が大きすぎます: %1 (幅と高さはそれぞれ 2147483647 twip まで)")
+                .arg(value);
+        }
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "Usage.h"
 
+#include "CodePageCheck.h"
 #include "RuleWords.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ constexpr std::array<CommandText, 10> CommandTexts{{
                        "プロジェクト ファイルの Form= 項目が指すフォーム ファイルのフル パスを、文字コード順に 1 "
                        "行ずつ出力します。\n"
                        "データベースは使いません。フォームの項目がないとき、一覧のファイルがないときは、\n"
-                       "そのことを標準エラーに書きます (終了コードは 0)。\n")},
+                       "そのことを標準エラーに書きます (終了コードは 0)。プロジェクトでないファイルは失敗です。\n")},
     {CliCommand::Import, "import", "import FORM.frm",
      QT_TRANSLATE_NOOP("fenwold-cli", "フォームを読み込み OBJTBL を置き換える"),
      QT_TRANSLATE_NOOP(
@@ -130,7 +131,7 @@ std::optional<CliCommand> commandNamed(const QString& name) {
 }
 
 QString encodingExamples() {
-    return QStringLiteral("windows-1252, cp949, GBK, Big5, windows-31j, UTF-8");
+    return commonCodePageNames().join(QStringLiteral(", "));
 }
 
 QString generalUsage() {

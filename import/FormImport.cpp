@@ -43,7 +43,7 @@ void ListObjectLabels(ObjectTable& table, const AddLabel& addLabel) {
     rows.close();
 }
 
-void ImportFormFile(const QString& formPath, const QString& databasePath, const AddLabel& addLabel,
+bool ImportFormFile(const QString& formPath, const QString& databasePath, const AddLabel& addLabel,
                     const AnsiCodePage& codePage) {
     ItemReader reader(formPath, codePage);
     ObjectTable table(databasePath);
@@ -54,5 +54,7 @@ void ImportFormFile(const QString& formPath, const QString& databasePath, const 
     ListObjectLabels(table, addLabel);
     transaction.commit();
     table.close();
+    const bool inDoubt = reader.codePageInDoubt();
     reader.Close();
+    return inDoubt;
 }

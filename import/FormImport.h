@@ -19,6 +19,7 @@ void StoreFormObjects(ItemReader& reader, ObjectTable& table);
 void ListObjectLabels(ObjectTable& table, const AddLabel& addLabel);
 
 // The whole import of one form file into the database at databasePath, in one transaction: opens the
-// form and the table, clears, stores, lists, commits, closes. On a failure the table keeps its rows.
-void ImportFormFile(const QString& formPath, const QString& databasePath, const AddLabel& addLabel,
+// form and the table, clears, stores, lists, commits, closes. On a failure the table keeps its rows. True when
+// the reading met text that may show a code page that does not fit (ItemReader::codePageInDoubt).
+bool ImportFormFile(const QString& formPath, const QString& databasePath, const AddLabel& addLabel,
                     const AnsiCodePage& codePage = {});

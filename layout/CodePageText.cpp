@@ -2,21 +2,29 @@
 
 #include <QStringEncoder>
 
+#include <optional>
+
 namespace {
 
 // Calls the function with each character, a surrogate pair as one, and whether the code page writes it.
 // VB's code pages all write ASCII as it is.
 template <typename Take> void eachCharacter(const QString& text, const QByteArray& codePage, Take&& take) {
+    // Made on the first character beyond ASCII, and kept for the rest of the text while it meets no error.
+    std::optional<QStringEncoder> encoder;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QStringView character = QStringView(text).sliced(i, length);
         bool writable = character.front().unicode() < 0x80;
         if (!writable && character.front() != QChar(QChar::ReplacementCharacter)) {
-            // An encoder keeps its error once it met one: a new one for each character.
-            QStringEncoder encoder(codePage.constData(), QStringConverter::Flag::Stateless);
+            if (!encoder)
+                encoder.emplace(codePage.constData(), QStringConverter::Flag::Stateless);
             // encode() converts only once its result becomes bytes.
-            const QByteArray bytes = encoder.encode(character);
-            writable = encoder.isValid() && !bytes.isEmpty() && !encoder.hasError();
+            const QByteArray bytes = encoder->encode(character);
+            writable = encoder->isValid() && !bytes.isEmpty() && !encoder->hasError();
+            // An encoder keeps its error once it met one, resetState() included: a new one after a character
+            // the code page lacks.
+            if (encoder->hasError())
+                encoder.reset();
         }
         take(character, writable);
         i += length;

@@ -32,6 +32,13 @@ bool isHorizontal(ResizeRule rule) {
     return rule == ResizeRule::KeepWidthGap || rule == ResizeRule::KeepRightGap;
 }
 
+std::optional<ResizeRule> contradictingRule(const Plan& plan, size_t object, ResizeRule rule) {
+    for (const ResizeRule other : AllResizeRules)
+        if (other != rule && isHorizontal(other) == isHorizontal(rule) && plan.has(object, other))
+            return other;
+    return std::nullopt;
+}
+
 QString codeName(const FormLayout& layout, size_t object) {
     if (object == 0)
         return QStringLiteral("Me");

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The rules each object of a form follows, one entry per FormLayout::objects entry; the form's own
@@ -26,6 +27,10 @@ inline constexpr int32_t HiddenTabOffset = 75000;
 // The property the rule assigns (Width, Height, Left, Top), and whether it works across.
 SizeProperty ruleProperty(ResizeRule rule);
 bool isHorizontal(ResizeRule rule);
+
+// The rule of the plan that the object cannot follow together with this one: keeping its width gap and its
+// distance from the right edge (or height and bottom) moves its far edge twice as fast as the owner grows.
+std::optional<ResizeRule> contradictingRule(const Plan& plan, size_t object, ResizeRule rule);
 
 // How the object is named in the procedure: "Me" for the form, else its label ("cmdAct(0)").
 QString codeName(const FormLayout& layout, size_t object);

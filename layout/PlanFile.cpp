@@ -3,19 +3,63 @@
 #include "RuleWords.h"
 #include "SiblingOverlaps.h"
 
+#include "Failure.h"
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace {
 
-[[noreturn]] void refuse(qsizetype line, const QString& what) {
-    throw PlanFileError{
-        QCoreApplication::translate("fenwold-layout", "プラン ファイルの %1 行目: %2").arg(line).arg(what)};
+[[noreturn]] void refuse(const QString& fileName, qsizetype line, const QString& what) {
+    throw Failure(Failure::InvalidFileFormat,
+                  fileName.isEmpty()
+                      ? QCoreApplication::translate("fenwold-layout", "プランの %1 行目: %2").arg(line).arg(what)
+                      : QCoreApplication::translate("fenwold-layout", "プラン ファイル %1 の %2 行目: %3")
+                            .arg(fileName)
+                            .arg(line)
+                            .arg(what));
+}
+
+QLatin1String wordOf(ResizeRule rule) {
+    for (const RuleWord& word : RuleWords)
+        if (word.rule == rule)
+            return QLatin1String(word.word);
+    return {};
+}
+
+QString contradiction(const QString& label, const QString& first, const QString& second) {
+    return QCoreApplication::translate("fenwold-layout",
+                                       "%1 には %2 と %3 を一緒に指定できません (両方に従うと、親が大きくなる"
+                                       "速さの 2 倍で親からはみ出します)。どちらか一方にしてください")
+        .arg(label, first, second);
 }
 
 } // namespace
+
+QString planRuleRefusal(const FormLayout& layout, const Plan& plan, size_t object, ResizeRule rule) {
+    if (!mayFollow(layout, object, rule))
+        return ruleRefusal(layout, object, rule);
+    if (const std::optional<ResizeRule> other = contradictingRule(plan, object, rule))
+        return contradiction(codeName(layout, object), wordOf(*other), wordOf(rule));
+    return {};
+}
+
+QString readPlanFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        throw Failure(
+            Failure::PathFileAccess,
+            QCoreApplication::translate("fenwold-layout", "プラン ファイルではなくフォルダーです: %1").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(info.exists() ? Failure::PermissionDenied : Failure::FileNotFound,
+                      QCoreApplication::translate("fenwold-layout", "プラン ファイルを開けません: %1").arg(path));
+    return QString::fromUtf8(file.readAll());
+}
 
 QString planText(const FormLayout& layout, const Plan& plan) {
     QString text;
@@ -46,7 +90,7 @@ QString planText(const FormLayout& layout, const Plan& plan) {
 namespace {
 
 // What a plan line can be wrong about; each reading decides what to do with it.
-enum class PlanProblem { UnknownLabel, LabelTwice, UnknownWord, RuleRefused };
+enum class PlanProblem { UnknownLabel, LabelTwice, UnknownWord, RuleRefused, RulesContradict };
 
 // Reads the lines, adding each rule that fits to the plan and marking the objects named; a problem goes to
 // problem(kind, line, label, word, refusal), and the line (LabelTwice, UnknownLabel) or word is then skipped.
@@ -89,6 +133,10 @@ Plan readPlanLines(const QString& text, const FormLayout& layout, std::vector<bo
                 problem(PlanProblem::RuleRefused, n + 1, label, word, refusal);
                 continue;
             }
+            if (const std::optional<ResizeRule> other = contradictingRule(plan, object, *rule)) {
+                problem(PlanProblem::RulesContradict, n + 1, label, word, wordOf(*other));
+                continue;
+            }
             plan.add(object, *rule);
         }
     }
@@ -97,21 +145,27 @@ Plan readPlanLines(const QString& text, const FormLayout& layout, std::vector<bo
 
 } // namespace
 
-Plan readPlanText(const QString& text, const FormLayout& layout) {
+Plan readPlanText(const QString& text, const FormLayout& layout, const QString& fileName) {
     std::vector<bool> named;
     return readPlanLines(
         text, layout, named,
-        [](PlanProblem kind, qsizetype line, const QString& label, const QString& word, const QString& refusal) {
+        [&fileName](PlanProblem kind, qsizetype line, const QString& label, const QString& word,
+                    const QString& detail) {
             switch (kind) {
             case PlanProblem::UnknownLabel:
-                refuse(line, QCoreApplication::translate("fenwold-layout", "フォームにないラベルです: %1").arg(label));
+                refuse(fileName, line,
+                       QCoreApplication::translate("fenwold-layout", "フォームにないラベルです: %1").arg(label));
             case PlanProblem::LabelTwice:
-                refuse(line, QCoreApplication::translate("fenwold-layout", "%1 は既に前の行にあります").arg(label));
+                refuse(fileName, line,
+                       QCoreApplication::translate("fenwold-layout", "%1 は既に前の行にあります").arg(label));
             case PlanProblem::UnknownWord:
-                refuse(line, QCoreApplication::translate("fenwold-layout", "不明な RULE です: %1").arg(word));
+                refuse(fileName, line, QCoreApplication::translate("fenwold-layout", "不明な RULE です: %1").arg(word));
             case PlanProblem::RuleRefused:
-                refuse(line, QCoreApplication::translate("fenwold-layout", "%1 は %2 に従えません: %3")
-                                 .arg(label, word, refusal));
+                refuse(fileName, line,
+                       QCoreApplication::translate("fenwold-layout", "%1 は %2 に従えません: %3")
+                           .arg(label, word, detail));
+            case PlanProblem::RulesContradict:
+                refuse(fileName, line, contradiction(label, detail, word));
             }
         });
 }

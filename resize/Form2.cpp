@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "ModalDisplay.h"
 #include "MousePointer.h"
+#include "FailureInFlight.h"
 #include "ReportFailure.h"
 #include "RuleRefusal.h"
 #include "VbControls.h"
@@ -26,7 +27,7 @@ void Form2::Show() {
                              [this, rule] { WriteResizeCode(rule); });
         ShowModal(*m_window);
     } catch (...) {
-        ReportFailure(m_window.get(), currentFailure());
+        ReportFailure(m_window.get(), failureInFlight());
     }
     m_window.reset();
 }
@@ -42,7 +43,7 @@ void Form2::Load() {
         if (outcome.caption)
             m_window->setCaption(*outcome.caption);
     } catch (...) {
-        ReportFailure(m_window.get(), currentFailure());
+        ReportFailure(m_window.get(), failureInFlight());
     }
 }
 
@@ -56,6 +57,6 @@ void Form2::WriteResizeCode(ResizeRule rule) {
         ClearClipboard();
         SetClipboardText(text1.text());
     } catch (...) {
-        ReportFailure(m_window.get(), currentFailure());
+        ReportFailure(m_window.get(), failureInFlight());
     }
 }

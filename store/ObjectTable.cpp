@@ -3,6 +3,7 @@
 #include "Failure.h"
 #include "SqliteConnection.h"
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 
 #include <array>
@@ -83,13 +84,14 @@ struct ObjectTable::Statements {
 ObjectTable::ObjectTable(const QString& path, std::chrono::milliseconds busyTimeout)
     : m_path(path),
       m_connection(std::make_unique<SqliteConnection>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, busyTimeout)) {
-    const QString action = QStringLiteral("テーブル OBJTBL の確認");
+    const QString action = QCoreApplication::translate("fenwold-store", "テーブル OBJTBL の確認");
     const StatementHandle check = m_connection->prepare(tableSql, action);
     const int code = sqlite3_step(check.get());
     if (code == SQLITE_DONE)
         throw Failure(Failure::TableNotFound,
-                      QStringLiteral("データベース '%1' にテーブル OBJTBL がありません。fenwold-cli init-db で作った"
-                                     "データベースに置き換えてください。")
+                      QCoreApplication::translate(
+                          "fenwold-store", "データベース '%1' にテーブル OBJTBL がありません。fenwold-cli init-db "
+                                           "で作ったデータベースに置き換えてください。")
                           .arg(path));
     if (code != SQLITE_ROW)
         throw m_connection->failure(code, action);
@@ -106,7 +108,9 @@ ObjectTable::~ObjectTable() {
 
 SqliteConnection& ObjectTable::connection() const {
     if (!m_connection)
-        throw Failure(Failure::ObjectNotSet, QStringLiteral("データベース '%1' は閉じられています。").arg(m_path));
+        throw Failure(
+            Failure::ObjectNotSet,
+            QCoreApplication::translate("fenwold-store", "データベース '%1' は閉じられています。").arg(m_path));
     return *m_connection;
 }
 
@@ -115,16 +119,16 @@ bool ObjectTable::inTransaction() const {
 }
 
 void ObjectTable::begin() {
-    connection().run("BEGIN IMMEDIATE", QStringLiteral("トランザクションの開始"));
+    connection().run("BEGIN IMMEDIATE", QCoreApplication::translate("fenwold-store", "トランザクションの開始"));
 }
 
 void ObjectTable::commit() {
-    connection().run("COMMIT", QStringLiteral("コミット"));
+    connection().run("COMMIT", QCoreApplication::translate("fenwold-store", "コミット"));
 }
 
 void ObjectTable::rollback() {
     if (connection().inTransaction())
-        connection().run("ROLLBACK", QStringLiteral("ロールバック"));
+        connection().run("ROLLBACK", QCoreApplication::translate("fenwold-store", "ロールバック"));
 }
 
 void ObjectTable::close() {
@@ -137,7 +141,7 @@ void ObjectTable::close() {
 }
 
 void ObjectTable::ClearObjects() {
-    connection().run("DELETE FROM OBJTBL ", QStringLiteral("OBJTBL の全行の削除"));
+    connection().run("DELETE FROM OBJTBL ", QCoreApplication::translate("fenwold-store", "OBJTBL の全行の削除"));
 }
 
 sqlite3_stmt* ObjectTable::insertStatement() const {
@@ -178,7 +182,8 @@ void ObjectTable::insertBound(int bound, const std::function<QString()>& name) {
     sqlite3_stmt* statement = m_statements->insert.get();
     const int code = bound == SQLITE_OK ? sqlite3_step(statement) : bound;
     if (code != SQLITE_DONE) {
-        const Failure failure = db.failure(code, QStringLiteral("OBJTBL への行 %1 の追加").arg(name()));
+        const Failure failure =
+            db.failure(code, QCoreApplication::translate("fenwold-store", "OBJTBL への行 %1 の追加").arg(name()));
         sqlite3_reset(statement);
         throw failure;
     }
@@ -195,15 +200,17 @@ std::shared_ptr<sqlite3_stmt> ObjectTable::reuse(std::shared_ptr<sqlite3_stmt>& 
 }
 
 ResultSet ObjectTable::ListObjects() {
-    return ResultSet(reuse(m_statements->list, listSql, QStringLiteral("OBJTBL の一覧")), m_path);
+    return ResultSet(reuse(m_statements->list, listSql, QCoreApplication::translate("fenwold-store", "OBJTBL の一覧")),
+                     m_path);
 }
 
 ResultSet ObjectTable::ListObjectsInStoredOrder() {
-    return ResultSet(connection().prepare(storedOrderSql, QStringLiteral("OBJTBL の一覧")), m_path);
+    return ResultSet(
+        connection().prepare(storedOrderSql, QCoreApplication::translate("fenwold-store", "OBJTBL の一覧")), m_path);
 }
 
 ResultSet ObjectTable::FindObjectWithOwner(const QString& name, const QString& index) {
-    const QString action = QStringLiteral("OBJTBL の検索 (%1, %2)").arg(name, index);
+    const QString action = QCoreApplication::translate("fenwold-store", "OBJTBL の検索 (%1, %2)").arg(name, index);
     std::shared_ptr<sqlite3_stmt> statement = reuse(m_statements->find, findSql, action);
     int code = bindText(statement.get(), 1, name);
     if (code == SQLITE_OK)

@@ -1,5 +1,7 @@
 #include "WholeFormModel.h"
 
+#include "CodePageCheck.h"
+
 #include "EmbeddedPlan.h"
 #include "FormFileApply.h"
 #include "InferPlan.h"
@@ -36,6 +38,8 @@ void WholeFormModel::open(const QString& path, const AnsiCodePage& codePage) {
         // A form whose code cannot be placed still gets its plan; writing it then names what is wrong.
     }
     StartingPlan start = startingPlan(layout, procedure);
+    const std::optional<CodePageMismatch> mismatch = checkCodePage(bytes, codePage);
+    m_codePageNotice = mismatch ? ::codePageNotice(QFileInfo(path).fileName(), *mismatch) : QString();
     m_path = path;
     m_codePage = codePage;
     m_layout = std::move(layout);
@@ -81,8 +85,10 @@ void WholeFormModel::setRule(size_t object, ResizeRule rule, bool on) {
     if (object >= m_layout.objects.size())
         throw Failure(Failure::SubscriptOutOfRange,
                       QCoreApplication::translate("fenwold-wholeform", "そのオブジェクトはありません"));
-    if (on && !mayFollow(m_layout, object, rule))
-        throw Failure(Failure::InvalidArgument, refusal(object, rule));
+    if (on) {
+        if (const QString why = planRuleRefusal(m_layout, m_plan, object, rule); !why.isEmpty())
+            throw Failure(Failure::InvalidArgument, why);
+    }
     const uint8_t bit = uint8_t(1u << int(rule));
     m_plan.rules[object] = on ? uint8_t(m_plan.rules[object] | bit) : uint8_t(m_plan.rules[object] & ~bit);
     planChanged();
@@ -97,12 +103,8 @@ QString WholeFormModel::planText() const {
     return ::planText(m_layout, m_plan);
 }
 
-void WholeFormModel::readPlan(const QString& text) {
-    try {
-        m_plan = readPlanText(text, m_layout);
-    } catch (const PlanFileError& error) {
-        throw Failure(Failure::InvalidFileFormat, error.message);
-    }
+void WholeFormModel::readPlan(const QString& text, const QString& fileName) {
+    m_plan = readPlanText(text, m_layout, fileName);
     planChanged();
 }
 
@@ -134,20 +136,16 @@ WrittenState WholeFormModel::writeToForm() const {
     ApplyChoices choices;
     choices.codePage = m_codePage;
     choices.planText = planText();
-    try {
-        const FormFileResult result = applyFormFile(m_path, choices, ApplyMode::Write, true);
-        switch (result.state) {
-        case ApplyState::Changes:
-            return WrittenState::Written;
-        case ApplyState::Current:
-            return WrittenState::AlreadyCurrent;
-        case ApplyState::NothingToDo:
-            return WrittenState::NothingToWrite;
-        case ApplyState::Refused:
-            break;
-        }
-        throw Failure(Failure::PermissionDenied, result.refusal);
-    } catch (const PlanFileError& error) {
-        throw Failure(Failure::InvalidFileFormat, error.message);
+    const FormFileResult result = applyFormFile(m_path, choices, ApplyMode::Write, true);
+    switch (result.state) {
+    case ApplyState::Changes:
+        return WrittenState::Written;
+    case ApplyState::Current:
+        return WrittenState::AlreadyCurrent;
+    case ApplyState::NothingToDo:
+        return WrittenState::NothingToWrite;
+    case ApplyState::Refused:
+        break;
     }
+    throw Failure(Failure::PermissionDenied, result.refusal);
 }

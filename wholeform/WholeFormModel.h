@@ -38,6 +38,9 @@ public:
 
     const QString& path() const { return m_path; }
     const AnsiCodePage& codePage() const { return m_codePage; }
+    // What fenwold-cli says on standard error when the code page does not fit the file's names and captions;
+    // empty when it fits.
+    const QString& codePageNotice() const { return m_codePageNotice; }
     const FormLayout& layout() const { return m_layout; }
     const FormPaint& paint() const { return m_paint; }
     const Plan& plan() const { return m_plan; }
@@ -60,7 +63,7 @@ public:
     void useInferredPlan();
     // The plan as a plan file holds it, and one read from such a text (throws Failure naming the line).
     QString planText() const;
-    void readPlan(const QString& text);
+    void readPlan(const QString& text, const QString& fileName = {});
 
     // The procedure's text for the plan, as procedure and apply write it (CR LF).
     const QString& procedureText() const { return m_procedure; }
@@ -80,6 +83,7 @@ private:
 
     QString m_path;
     AnsiCodePage m_codePage;
+    QString m_codePageNotice;
     FormLayout m_layout;
     FormPaint m_paint;
     std::optional<ResizeProcedureSpan> m_procedureInForm;

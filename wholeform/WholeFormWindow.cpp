@@ -7,6 +7,7 @@
 #include "Clipboard.h"
 #include "Failure.h"
 #include "MessageBox.h"
+#include "FailureInFlight.h"
 #include "ReportFailure.h"
 
 #include <QCloseEvent>
@@ -154,8 +155,15 @@ void WholeFormWindow::build() {
     for (QPushButton* b : {cmdCopy, cmdWrite, cmdClose})
         buttons->addWidget(b);
 
+    codePageNotice = new QLabel(this);
+    codePageNotice->setObjectName(QStringLiteral("codePageNotice"));
+    codePageNotice->setWordWrap(true);
+    codePageNotice->setStyleSheet(QStringLiteral("color: #a00000"));
+    codePageNotice->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(codePageNotice);
     layout->addWidget(textSplitter, 1);
     layout->addLayout(buttons);
 
@@ -186,6 +194,8 @@ bool WholeFormWindow::openForm(const QString& path, const AnsiCodePage& codePage
             codePages->setCurrentIndex(index);
         else
             codePages->setEditText(QString::fromLatin1(codePage.name()));
+        codePageNotice->setText(m_model.codePageNotice().trimmed());
+        codePageNotice->setVisible(!m_model.codePageNotice().isEmpty());
         const LayoutRow& form = m_model.layout().objects.front().row;
         const ClientSize design{form.OBJWIDTH, form.OBJHEIGHT};
         preview->setPicture(std::make_unique<FormPicture>(m_model.layout(), m_model.paint()), design);
@@ -193,7 +203,7 @@ bool WholeFormWindow::openForm(const QString& path, const AnsiCodePage& codePage
         showPlan();
         return true;
     } catch (...) {
-        ReportFailure(this, currentFailure());
+        ReportFailure(this, failureInFlight());
         return false;
     }
 }
@@ -280,7 +290,7 @@ void WholeFormWindow::ruleToggled(QTreeWidgetItem* row, int column) {
         m_model.setRule(objectOf(row), AllResizeRules[size_t(column - 1)], row->checkState(column) == Qt::Checked);
         showPlan();
     } catch (...) {
-        ReportFailure(this, currentFailure());
+        ReportFailure(this, failureInFlight());
         showPlan();
     }
 }
@@ -309,7 +319,7 @@ void WholeFormWindow::copyText() {
     try {
         SetClipboardText(m_model.procedureText());
     } catch (...) {
-        ReportFailure(this, currentFailure());
+        ReportFailure(this, failureInFlight());
     }
 }
 
@@ -339,7 +349,7 @@ void WholeFormWindow::writeToForm() {
             break;
         }
     } catch (...) {
-        ReportFailure(this, currentFailure());
+        ReportFailure(this, failureInFlight());
     }
 }
 
@@ -348,7 +358,7 @@ void WholeFormWindow::savePlan() {
         planDialog.ShowSave(this, m_model.path() + QStringLiteral(".plan"));
         writeText(planDialog.fileName(), m_model.planText());
     } catch (...) {
-        const Failure failure = currentFailure();
+        const Failure failure = failureInFlight();
         if (failure.number() != Failure::Cancelled)
             ReportFailure(this, failure);
     }
@@ -357,10 +367,10 @@ void WholeFormWindow::savePlan() {
 void WholeFormWindow::openPlan() {
     try {
         planDialog.ShowOpen(this);
-        m_model.readPlan(readText(planDialog.fileName()));
+        m_model.readPlan(readText(planDialog.fileName()), planDialog.fileName());
         showPlan();
     } catch (...) {
-        const Failure failure = currentFailure();
+        const Failure failure = failureInFlight();
         if (failure.number() != Failure::Cancelled)
             ReportFailure(this, failure);
     }
@@ -371,7 +381,7 @@ void WholeFormWindow::useInferred() {
         m_model.useInferredPlan();
         showPlan();
     } catch (...) {
-        ReportFailure(this, currentFailure());
+        ReportFailure(this, failureInFlight());
     }
 }
 
@@ -384,7 +394,7 @@ void WholeFormWindow::reread() {
                               .arg(codePages->currentText()));
         openForm(m_model.path(), *codePage);
     } catch (...) {
-        ReportFailure(this, currentFailure());
+        ReportFailure(this, failureInFlight());
     }
 }
 

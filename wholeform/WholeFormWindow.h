@@ -37,6 +37,8 @@ public:
     FormPreview* preview;
     QPlainTextEdit* procedure;
     QLabel* overlapLabel;
+    // The code page's notice, shown only when it does not fit the file.
+    QLabel* codePageNotice;
     QComboBox* codePages;
     QPushButton* cmdReread;
     QPushButton* cmdInferred;

@@ -94,6 +94,11 @@ QString shown(const QString& path) {
 
 } // namespace
 
+QString fileNotFoundText(const QString& path) {
+    return QCoreApplication::translate("fenwold-core", "ファイルが見つかりません: %1。ファイルの場所を確認してください")
+        .arg(path);
+}
+
 ItemReader::ItemReader(const QString& path, const AnsiCodePage& codePage) : m_path(path), m_codePage(codePage) {
     if (tooLong(path))
         throw Failure(
@@ -111,11 +116,7 @@ ItemReader::ItemReader(const QString& path, const AnsiCodePage& codePage) : m_pa
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (!info.exists())
-            throw Failure(Failure::FileNotFound,
-                          QCoreApplication::translate(
-                              "fenwold-core",
-                              "ファイルが見つかりません: %1。ファイルの場所を確認し、一覧を読み込み直してください")
-                              .arg(path));
+            throw Failure(Failure::FileNotFound, fileNotFoundText(path));
         throw Failure(Failure::PermissionDenied,
                       QCoreApplication::translate(
                           "fenwold-core", "ファイルを開けません: %1 (%2)。ファイルの読み取り権限を確認してください")
@@ -175,10 +176,12 @@ bool ItemReader::fill() {
             if (bytes.startsWith("\xEF\xBB\xBF")) {
                 m_decoder = QStringDecoder(QStringDecoder::Utf8);
                 std::fill_n(m_direct.begin(), 128, true);
+                m_script = CodePageScript::Unicode;
                 skip = 3;
             } else {
                 m_decoder = m_codePage.decoder();
                 m_direct = knownDirectAsciiBytes(m_codePage);
+                m_script = scriptOfCodePage(m_codePage.name());
             }
             m_anyDirect = std::ranges::any_of(m_direct, std::identity());
         }
@@ -203,7 +206,9 @@ QString ItemReader::decode(QByteArrayView bytes) {
 // between characters (a trail byte of a double-byte character may be ASCII).
 void ItemReader::appendDecoded(QByteArrayView bytes) {
     if (!m_anyDirect) {
+        const qsizetype start = m_text.size();
         m_text += decode(bytes);
+        m_codePageInDoubt = m_codePageInDoubt || runMayMisfit(QStringView(m_text).sliced(start), m_script);
         return;
     }
     // Only the decoder's own output can hold its mark for an undecodable byte.
@@ -236,6 +241,8 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
         out = m_decoder.appendToBuffer(decoded, QByteArrayView(sequence, p));
         if (markUndecodable)
             std::replace(decoded, out, QChar(0x1A), QChar(QChar::ReplacementCharacter));
+        // A run between ASCII bytes: what stands beside it is no kana.
+        m_codePageInDoubt = m_codePageInDoubt || runMayMisfit(QStringView(decoded, out), m_script);
     }
     m_inSequence = inSequence;
     m_text.resize(out - m_text.constData());
@@ -281,6 +288,7 @@ QString ItemReader::ReadItem() {
                                                  .arg(fileName())
                                                  .arg(m_line));
     m_itemLine = m_line;
+    m_itemEndsFile = false;
     while (ensureChar()) {
         const qsizetype size = m_text.size();
         while (m_pos < size && isBlank(charAt(m_pos)))
@@ -331,5 +339,6 @@ QString ItemReader::ReadItem() {
         item.append(QLatin1Char('"'));
         inStretch = !inStretch;
     }
+    m_itemEndsFile = true;
     return item;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnsiCodePage.h"
+#include "CodePageCheck.h"
 
 #include <QString>
 #include <QStringDecoder>
@@ -10,6 +11,9 @@
 #include <memory>
 
 class QIODevice;
+
+// The description of the failure 53 for a path that names no file.
+QString fileNotFoundText(const QString& path);
 
 // Reads a text file item by item, as VB's sequential input does: an item ends at a comma or a line
 // end (CR LF, LF or CR), blanks and tabs at its start are skipped. An item that begins with a double
@@ -36,10 +40,16 @@ public:
 
     // The line (from 1) on which the item last returned by ReadItem began.
     int64_t itemLine() const { return m_itemLine; }
+    // Whether the item last returned ran into the end of the file, with no comma or line end after it: the
+    // file may be cut inside it.
+    bool itemEndsFile() const { return m_itemEndsFile; }
     // The path or display name the reader was opened on.
     const QString& path() const { return m_path; }
     // The file name alone, for messages.
     QString fileName() const;
+    // Whether any text read so far (and read ahead) may show that the code page does not fit the file
+    // (runMayMisfit); checkCodePage then tells for sure.
+    bool codePageInDoubt() const { return m_codePageInDoubt; }
 
 private:
     bool fill();
@@ -66,4 +76,7 @@ private:
     qsizetype m_pos = 0;
     int64_t m_line = 1;
     int64_t m_itemLine = 0;
+    bool m_itemEndsFile = false;
+    CodePageScript m_script = CodePageScript::Other;
+    bool m_codePageInDoubt = false;
 };

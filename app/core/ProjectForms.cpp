@@ -4,6 +4,8 @@
 #include "FolderNames.h"
 #include "ItemReader.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
@@ -145,6 +147,23 @@ FormPathResolver::Resolution FormPathResolver::resolve(const QString& projectDir
     return {std::move(found), true};
 }
 
+namespace {
+
+// The keys of the entries VB writes into a project, without blanks around the "=" as in a form's lines.
+bool isProjectEntry(const QString& item) {
+    static const QSet<QString> keys{
+        QStringLiteral("Type"),         QStringLiteral("Form"),        QStringLiteral("Module"),
+        QStringLiteral("Class"),        QStringLiteral("UserControl"), QStringLiteral("UserDocument"),
+        QStringLiteral("PropertyPage"), QStringLiteral("Designer"),    QStringLiteral("Reference"),
+        QStringLiteral("Object"),       QStringLiteral("IconForm"),    QStringLiteral("Startup"),
+        QStringLiteral("ExeName32"),    QStringLiteral("Name"),        QStringLiteral("ResFile32"),
+        QStringLiteral("RelatedDoc"),   QStringLiteral("Title")};
+    const qsizetype equals = item.indexOf(u'=');
+    return equals > 0 && keys.contains(item.first(equals));
+}
+
+} // namespace
+
 void SortFormPaths(QStringList& paths) {
     sortByCodeUnits(paths);
 }
@@ -155,9 +174,13 @@ ProjectFormList ReadProjectFormList(const QString& projectPath, const AnsiCodePa
     const QString projectDirectory = ProjectDirectory(projectPath);
     FormPathResolver resolver;
     ProjectFormList list;
+    bool anyItem = false;
+    bool anyEntry = false;
     ItemReader reader(projectPath, codePage);
     while (!reader.AtEnd()) {
         const QString item = reader.ReadItem();
+        anyEntry = anyEntry || isProjectEntry(item);
+        anyItem = true;
         // Nearly every entry begins its item; an item without Form= holds no IconForm= either, nor
         // does one without an I.
         const qsizetype q = item.startsWith(formMarker) ? 0 : item.indexOf(formMarker);
@@ -170,6 +193,7 @@ ProjectFormList ReadProjectFormList(const QString& projectPath, const AnsiCodePa
         list.paths.append(std::move(form.path));
     }
     reader.Close();
+    list.notProject = anyItem && !anyEntry;
     // Every path, found or as written, begins with the project directory.
     sortByCodeUnits(list.paths, projectDirectory.size());
     sortByCodeUnits(list.missing, projectDirectory.size());

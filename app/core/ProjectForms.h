@@ -61,6 +61,9 @@ struct ProjectFormList {
     QStringList paths;
     // Those of paths that name no file (FormPathResolver::Resolution::found false), in the same order.
     QStringList missing;
+    // True when the file holds items and none of them is an entry that VB writes into a project (Type=, Form=,
+    // Reference= ...): a form or some other text file.
+    bool notProject = false;
 };
 
 // Reads the project file and returns its form paths, sorted, with those that are missing. Throws

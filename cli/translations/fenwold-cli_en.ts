@@ -175,26 +175,12 @@
         </translation>
     </message>
     <message>
-        <source>メモリが足りません</source>
-        <translation>Out of memory</translation>
-    </message>
-    <message>
         <source>標準出力に書き込めませんでした</source>
         <translation>Could not write to standard output</translation>
     </message>
     <message>
         <source>プロジェクトのフォーム ファイルを一覧表示する</source>
         <translation>list the form files of a project</translation>
-    </message>
-    <message>
-        <source>プロジェクト ファイルの Form= 項目が指すフォーム ファイルのフル パスを、文字コード順に 1 行ずつ出力します。
-データベースは使いません。フォームの項目がないとき、一覧のファイルがないときは、
-そのことを標準エラーに書きます (終了コードは 0)。
-</source>
-        <translation>Writes the full path of each form file that the project file&apos;s Form= entries name, one a line, in
-character-code order. Uses no database. A project without form entries, and listed files that do not
-exist, are reported on standard error (the exit status stays 0).
-</translation>
     </message>
     <message>
         <source>フォームを読み込み OBJTBL を置き換える</source>
@@ -317,10 +303,6 @@ What it assumes is written in its comments.
     <message>
         <source>プロシージャを実行した結果の配置を出力する</source>
         <translation>run the procedure and print where the objects end up</translation>
-    </message>
-    <message>
-        <source>プラン ファイルを開けません: %1</source>
-        <translation>cannot open the plan file: %1</translation>
     </message>
     <message>
         <source>画像を書き込めませんでした: %1</source>
@@ -500,6 +482,34 @@ one line of result per form.
   --check          write nothing; exit status 1 when any form would change
 </translation>
     </message>
+    <message>
+        <source>ファイル形式が不正です: %1 は VB のプロジェクト ファイル (.vbp) ではありません (Type= や Form= の行がありません)。VB で保存したプロジェクト ファイルを指定してください</source>
+        <translation>bad file format: %1 is not a VB project file (.vbp): it has no Type= or Form= lines. Give a project file that VB saved</translation>
+    </message>
+    <message>
+        <source>。--encoding NAME で文字コードを指定して、もう一度実行してください</source>
+        <translation>. Give the code page with --encoding NAME and run the command again</translation>
+    </message>
+    <message>
+        <source>fenwold-cli: %1 x %2 twip は、このレイアウトが縮む最小の大きさ %3 x %4 twip より小さいため、配置はその大きさのときと同じです
+</source>
+        <translation>fenwold-cli: %1 x %2 twips is below %3 x %4 twips, the least size down to which this layout shrinks; the controls are placed as at that size
+</translation>
+    </message>
+    <message>
+        <source>--size の値が大きすぎます: %1 (幅と高さはそれぞれ 2147483647 twip まで)</source>
+        <translation>--size is too large: %1 (the width and the height may be up to 2147483647 twips each)</translation>
+    </message>
+    <message>
+        <source>プロジェクト ファイルの Form= 項目が指すフォーム ファイルのフル パスを、文字コード順に 1 行ずつ出力します。
+データベースは使いません。フォームの項目がないとき、一覧のファイルがないときは、
+そのことを標準エラーに書きます (終了コードは 0)。プロジェクトでないファイルは失敗です。
+</source>
+        <translation>Writes the full path of each form file that the project file&apos;s Form= entries name, one a line, in
+character-code order. Uses no database. A project without form entries, and listed files that do not
+exist, are reported on standard error (the exit status stays 0). A file that is no project is a failure.
+</translation>
+    </message>
 </context>
 <context>
     <name>fenwold-core</name>
@@ -510,10 +520,6 @@ one line of result per form.
     <message>
         <source>パス名が無効です: %1 はフォルダーです。ファイルを選んでください</source>
         <translation>invalid path name: %1 is a folder. Choose a file</translation>
-    </message>
-    <message>
-        <source>ファイルが見つかりません: %1。ファイルの場所を確認し、一覧を読み込み直してください</source>
-        <translation>file not found: %1. Check where the file is and read the list again</translation>
     </message>
     <message>
         <source>ファイルを開けません: %1 (%2)。ファイルの読み取り権限を確認してください</source>
@@ -530,6 +536,38 @@ one line of result per form.
     <message>
         <source>プロシージャの呼び出し、または引数が不正です: オブジェクト名 &quot;%1&quot; の括弧が閉じていません</source>
         <translation>invalid procedure call or argument: the parenthesis of the object name &quot;%1&quot; is not closed</translation>
+    </message>
+    <message>
+        <source>%1 %2 行目: 文字コード %3 では読めないバイトがあります</source>
+        <translation>%1 line %2: bytes that the code page %3 cannot read</translation>
+    </message>
+    <message>
+        <source>%1 %2 行目: 文字コード %3 で読むと、その文字コードの文字らしくありません</source>
+        <translation>%1 line %2: read in the code page %3, the text does not look like text of that code page</translation>
+    </message>
+    <message>
+        <source>。次の文字コードなら読めます: %1</source>
+        <translation>. These code pages read it: %1</translation>
+    </message>
+    <message>
+        <source>メモリが不足しています</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>システム エラー: %1 (%2 %3)</source>
+        <translation>system error: %1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>内部エラー: %1</source>
+        <translation>internal error: %1</translation>
+    </message>
+    <message>
+        <source>内部エラー</source>
+        <translation>internal error</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません: %1。ファイルの場所を確認してください</source>
+        <translation>file not found: %1. Check where the file is</translation>
     </message>
 </context>
 <context>
@@ -590,6 +628,10 @@ one line of result per form.
         <source>オーバーフローしました</source>
         <translation>overflow</translation>
     </message>
+    <message>
+        <source>%1: ファイルが %2 %3 行目 &quot;%4&quot; の途中で終わっています。ファイルが途中で切れていないか確認してください</source>
+        <translation>%1: the file ends inside %2 line %3 &quot;%4&quot;. Check that the file is not cut short</translation>
+    </message>
 </context>
 <context>
     <name>fenwold-layout</name>
@@ -624,10 +666,6 @@ one line of result per form.
     <message>
         <source>設計時の %1 が負です</source>
         <translation>its design %1 is negative</translation>
-    </message>
-    <message>
-        <source>プラン ファイルの %1 行目: %2</source>
-        <translation>line %1 of the plan file: %2</translation>
     </message>
     <message>
         <source>&apos; %1 は大きさが変わりません (BorderStyle で枠を動かせず、最大化ボタンもありません)。どのコントロールも固定にしました</source>
@@ -789,6 +827,26 @@ one line of result per form.
         <source>親オブジェクト %1 の ScaleMode (twip とピクセル以外、または原点の移動) には対応していません</source>
         <translation>the ScaleMode of its owner %1 (neither twips nor pixels, or a moved origin) is not supported</translation>
     </message>
+    <message>
+        <source>プランの %1 行目: %2</source>
+        <translation>line %1 of the plan: %2</translation>
+    </message>
+    <message>
+        <source>プラン ファイル %1 の %2 行目: %3</source>
+        <translation>the plan file %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>プラン ファイルではなくフォルダーです: %1</source>
+        <translation>a folder, not a plan file: %1</translation>
+    </message>
+    <message>
+        <source>プラン ファイルを開けません: %1</source>
+        <translation>cannot open the plan file: %1</translation>
+    </message>
+    <message>
+        <source>%1 には %2 と %3 を一緒に指定できません (両方に従うと、親が大きくなる速さの 2 倍で親からはみ出します)。どちらか一方にしてください</source>
+        <translation>%1 cannot take %2 and %3 together (following both, it runs off its owner twice as fast as the owner grows). Keep one of them</translation>
+    </message>
 </context>
 <context>
     <name>fenwold-resize</name>
@@ -938,6 +996,46 @@ one line of result per form.
     <message>
         <source>データ フォルダー &apos;%1&apos; を作成できません</source>
         <translation>Cannot create the data folder &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>テーブル OBJTBL の確認</source>
+        <translation>the check of the table OBJTBL</translation>
+    </message>
+    <message>
+        <source>データベース &apos;%1&apos; にテーブル OBJTBL がありません。fenwold-cli init-db で作ったデータベースに置き換えてください。</source>
+        <translation>The database &apos;%1&apos; has no table OBJTBL. Replace it with a database made by fenwold-cli init-db.</translation>
+    </message>
+    <message>
+        <source>データベース &apos;%1&apos; は閉じられています。</source>
+        <translation>The database &apos;%1&apos; is closed.</translation>
+    </message>
+    <message>
+        <source>トランザクションの開始</source>
+        <translation>the start of the transaction</translation>
+    </message>
+    <message>
+        <source>コミット</source>
+        <translation>the commit</translation>
+    </message>
+    <message>
+        <source>ロールバック</source>
+        <translation>the rollback</translation>
+    </message>
+    <message>
+        <source>OBJTBL の全行の削除</source>
+        <translation>the deletion of every row of OBJTBL</translation>
+    </message>
+    <message>
+        <source>OBJTBL への行 %1 の追加</source>
+        <translation>the addition of the row %1 to OBJTBL</translation>
+    </message>
+    <message>
+        <source>OBJTBL の一覧</source>
+        <translation>the listing of OBJTBL</translation>
+    </message>
+    <message>
+        <source>OBJTBL の検索 (%1, %2)</source>
+        <translation>the search of OBJTBL (%1, %2)</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "Failure.h"
 #include "Form2.h"
 #include "ModalRecorder.h"
 #include "MousePointer.h"
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -150,6 +154,48 @@ private slots:
         form1.showNormal();
         QCOMPARE(twipsWidth(form1.cmdP), 6790.f);
         QCOMPARE(mousePointer(&form1), MousePointer::Normal);
+    }
+
+    // What the file dialog throws: only the user's Cancel ends the command silently; every other exception is
+    // shown as a Failure, and the list stays as it was.
+    void projectDialogExceptions_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::newRow("Cancel") << 0 << QString();
+        QTest::newRow("another Failure of the dialog") << 1 << "75 x";
+        QTest::newRow("out of memory") << 2 << "7 メモリが不足しています";
+        QTest::newRow("a system error") << 3 << "70 システム エラー: dialog";
+        QTest::newRow("any other exception") << 4 << "51 内部エラー: dialog";
+    }
+
+    void projectDialogExceptions() {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        MainWindow window;
+        window.form1.lstForms->appendLine(QStringLiteral("earlier"));
+        ModalRecorder modal;
+        ModalSeam::onFileOpen = [kind](const QString&) -> std::optional<QString> {
+            switch (kind) {
+            case 0:
+                throw Failure(Failure::Cancelled, QStringLiteral("x"));
+            case 1:
+                throw Failure(Failure::PathFileAccess, QStringLiteral("x"));
+            case 2:
+                throw std::bad_alloc();
+            case 3:
+                throw std::system_error(EACCES, std::generic_category(), "dialog");
+            default:
+                throw std::runtime_error("dialog");
+            }
+        };
+
+        window.form1.cmdP->click();
+
+        QCOMPARE(window.formLines(), QStringList{QStringLiteral("earlier")});
+        QCOMPARE(modal.texts().size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QVERIFY2(modal.texts().first().startsWith(message), qPrintable(modal.texts().first()));
+        QCOMPARE(mousePointer(&window.form1), MousePointer::Normal);
     }
 
     void projectCommand_data() {

@@ -124,7 +124,7 @@ void TestCliCode::agreesWithTheDialog() {
     const CliRun run = runCli(codeArguments(m_database.path(), label, rules));
     QCOMPARE(run.errors, QString());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.output, text + QLatin1Char('\n'));
+    QCOMPARE(run.output, text + QStringLiteral("\r\n"));
 
     const DialogRun dialog = clickInFreshDialog(m_database.path(), label, rules);
     QCOMPARE(dialog.messages, QStringList());
@@ -275,7 +275,7 @@ void TestCliCode::corpusObjectsAgreeWithTheDialog() {
             const DialogRun dialog = clickInFreshDialog(database.path(), label, AllRules);
             if (run.exitCode == 0) {
                 QCOMPARE(dialog.messages, QStringList());
-                QCOMPARE(run.output, dialog.text1 + QLatin1Char('\n'));
+                QCOMPARE(run.output, dialog.text1 + QStringLiteral("\r\n"));
 
             } else {
                 QCOMPARE(run.exitCode, 1);

@@ -4,6 +4,7 @@
 #include "DemoForm.h"
 #include "TestDatabase.h"
 
+#include "CodePageCheck.h"
 #include "CreateDatabase.h"
 #include "Failure.h"
 #include "FormImport.h"
@@ -63,6 +64,15 @@ private:
 };
 
 namespace {
+
+// What fenwold-cli says on standard error about the code page of the file it read in CP932, in Japanese.
+QString codePageNoticeOf(const QString& path) {
+    const std::optional<CodePageMismatch> mismatch = checkCodePageOfFile(path, AnsiCodePage());
+    if (!mismatch)
+        return {};
+    return QStringLiteral("fenwold-cli: ") + codePageNotice(QFileInfo(path).fileName(), *mismatch) +
+           QStringLiteral("。--encoding NAME で文字コードを指定して、もう一度実行してください\n");
+}
 
 const QString Usage = QStringLiteral("使い方: fenwold-cli [--db PATH]");
 
@@ -353,12 +363,16 @@ void TestCliCommands::formsOnTheCorpusProjects() {
     const QStringList projects = corpusFiles(QStringLiteral(".vbp"));
     QVERIFY(!projects.isEmpty());
     for (const QString& project : projects) {
-        const CliRun run = runCli({"forms", project});
+        CliRun run = runCli({"forms", project});
         QVERIFY2(run.utf8, qPrintable(project));
         try {
             const QStringList paths = ReadProjectFormPaths(project);
             QCOMPARE(run.exitCode, 0);
             QCOMPARE(run.output, lines(paths));
+            // The code-page notice comes first, for the projects not saved in CP932.
+            const QString notice = codePageNoticeOf(project);
+            QVERIFY2(run.errors.startsWith(notice), qPrintable(run.errors));
+            run.errors.remove(0, notice.size());
             if (paths.isEmpty()) {
                 QVERIFY2(run.errors.contains(QLatin1String("(Form=)")), qPrintable(run.errors));
                 continue;
@@ -480,7 +494,8 @@ void TestCliCommands::importOnTheCorpusForms() {
         const CliRun own = importInProcess(form, database.path());
         QVERIFY2(run.exitCode == own.exitCode, qPrintable(form + QLatin1Char(' ') + run.errors + own.errors));
         QCOMPARE(run.output, own.output);
-        QCOMPARE(run.errors, own.errors);
+        // A form saved in another code page than CP932 is imported all the same, with the notice.
+        QCOMPARE(run.errors, run.exitCode == 0 ? codePageNoticeOf(form) : own.errors);
         QCOMPARE(stored, database.rows());
         QVERIFY2(run.utf8, qPrintable(form));
         imported += run.exitCode == 0;
@@ -661,7 +676,7 @@ void TestCliCommands::defaultDatabaseIsBesideTheExecutable() {
     QCOMPARE(listed.exitCode, 0);
     QVERIFY(listed.output.contains(QLatin1String("\nlstObj\t")));
     QCOMPARE(run({"code", "lstObj", "width"}).output,
-             QStringLiteral("'lstObj移動\r\n   lstObj.Width = Form1.Width - 270\n"));
+             QStringLiteral("'lstObj移動\r\n   lstObj.Width = Form1.Width - 270\r\n"));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"Form1.frm"});
 }
 
@@ -697,7 +712,7 @@ void TestCliCommands::outputIsUtf8WhateverTheLocale() {
         QVERIFY(listed.output.contains(QStringLiteral("lbl名前\t無し\t1\tVB.Label\tfrm画面\t無し\tお名前\t")));
         const CliRun code =
             runCli(dbArguments(database.path(), {"code", "lbl名前", "right"}), {}, cliPath(), environment);
-        QCOMPARE(code.output, QStringLiteral("'lbl名前移動\r\n   lbl名前.Left = frm画面.Width - 4000\n"));
+        QCOMPARE(code.output, QStringLiteral("'lbl名前移動\r\n   lbl名前.Left = frm画面.Width - 4000\r\n"));
     }
 }
 

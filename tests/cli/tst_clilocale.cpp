@@ -156,6 +156,23 @@ void TestCliLocale::englishTexts_data() {
     QTest::newRow("a failure of the import")
         << QStringList{"--db", "%1/db.mdb", "import", "%1/one.vbp"} << 1
         << QStringList{"321 bad file format: one.vbp is a VB project file, not a form file (.frm)."};
+    QTest::newRow("a file that is no project") << QStringList{"forms", "%1/plan.txt"} << 1
+                                               << QStringList{"321 bad file format: %1/plan.txt is not a VB project "
+                                                              "file (.vbp): it has no Type= or Form= lines."};
+    QTest::newRow("a failure of the layout names the plan file and line")
+        << QStringList{"procedure", "%1/f.frm", "--plan", "%1/plan.txt"} << 1
+        << QStringList{"321 the plan file %1/plan.txt, line 1: unknown RULE: widht\n"};
+    QTest::newRow("a failure of the store names what it checked")
+        << QStringList{"--db", "%1/blank.mdb", "objects"} << 1
+        << QStringList{"3078 The database '%1/blank.mdb' has no table OBJTBL. Replace it with a database made by "
+                       "fenwold-cli init-db.\n"};
+    QTest::newRow("the code-page notice of the core")
+        << QStringList{"--encoding", "windows-1252", "plan", "%1/f.frm"} << 0
+        << QStringList{"fenwold-cli: f.frm line 3: read in the code page windows-1252, the text does not look like "
+                       "text of that code page. These code pages read it: windows-31j",
+                       ". Give the code page with --encoding NAME and run the command again\n"};
+    QTest::newRow("a size too large") << QStringList{"preview", "%1/f.frm", "--size", "3000000000x1"} << 2
+                                      << QStringList{"fenwold-cli: --size is too large: 3000000000x1"};
     QTest::newRow("a failure of the code")
         << QStringList{"code", "Form1(", "width"} << 1
         << QStringList{"5 invalid procedure call or argument: the parenthesis of the object name \"Form1(\" is not "
@@ -170,6 +187,16 @@ void TestCliLocale::englishTexts() {
     writeFile(dir.filePath(QStringLiteral("empty.vbp")), "Type=Exe\r\n");
     writeFile(dir.filePath(QStringLiteral("one.vbp")), "Form=a.frm\r\n");
     writeFile(dir.filePath(QStringLiteral("two.vbp")), "Form=b.frm\r\nForm=a.frm\r\n");
+    writeFile(dir.filePath(QStringLiteral("plan.txt")), "lst widht\n");
+    writeFile(dir.filePath(QStringLiteral("blank.mdb")), "");
+    writeFile(
+        dir.filePath(QStringLiteral("f.frm")),
+        encodedAs("windows-31j", QStringLiteral("VERSION 5.00\r\nBegin VB.Form F\r\n   Caption = \"検索の結果\"\r\n"
+                                                "   ClientLeft = 60\r\n   ClientTop = 345\r\n"
+                                                "   ClientWidth = 3000\r\n   ClientHeight = 2000\r\n"
+                                                "   Begin VB.ListBox lst\r\n      Left = 120\r\n      Top = 120\r\n"
+                                                "      Width = 2760\r\n      Height = 1000\r\n   End\r\nEnd\r\n"
+                                                "Attribute VB_Name = \"F\"\r\n")));
     arguments.replaceInStrings(QStringLiteral("%1"), dir.path());
     const QProcessEnvironment english = environmentInLocale(QStringLiteral("C"));
     QCOMPARE(runCli({"init-db", dir.filePath(QStringLiteral("db.mdb"))}, dir.path(), cliPath(), english).exitCode, 0);

@@ -6,6 +6,7 @@
 #include "RuleWords.h"
 #include "RunProcedure.h"
 
+#include "CodePageText.h"
 #include "Failure.h"
 
 #include <QStringDecoder>
@@ -33,6 +34,8 @@ private slots:
     void planFileFromAWindowsEditor();
     void belowTheLeastSizeTheLayoutIsThatOfTheLeastSize();
     void geometryAtTheLimitsOfALongRuns();
+    void charactersTheCodePageWrites_data();
+    void charactersTheCodePageWrites();
 };
 
 namespace {
@@ -627,19 +630,29 @@ void TestLayout::planFileErrors_data() {
                                            << "2 行目: lst は既に前の行にあります";
     QTest::newRow("the form itself") << "Form1 width"
                                      << "1 行目: フォームにないラベルです: Form1";
+    QTest::newRow("width and right on one control") << "cmdOK width right"
+                                                    << "1 行目: cmdOK には width と right を一緒に指定できません";
+    QTest::newRow("bottom and height, the other way round")
+        << "lst\ncmdOK bottom height"
+        << "2 行目: cmdOK には bottom と height を一緒に指定できません";
 }
 
 void TestLayout::planFileErrors() {
     QFETCH(QString, plan);
     QFETCH(QString, message);
-    const FormLayout layout =
-        layoutOf(formWith(control("VB.Menu", "mnuFile", 0, 0, 0, 0) + button("lst", 120, 120, 5760, 1000) +
-                          control("VB.Timer", "tmr", 0, 0, 0, 0) + InvisibleReport));
-    try {
-        readPlanText(plan, layout);
-        QFAIL("the plan was read");
-    } catch (const PlanFileError& error) {
-        QVERIFY2(error.message.contains(message), qPrintable(error.message));
+    const FormLayout layout = layoutOf(
+        formWith(control("VB.Menu", "mnuFile", 0, 0, 0, 0) + button("lst", 120, 120, 5760, 1000) +
+                 control("VB.Timer", "tmr", 0, 0, 0, 0) + InvisibleReport + button("cmdOK", 4800, 3400, 1095, 495)));
+    for (const QString& fileName : {QString(), QStringLiteral("my.plan")}) {
+        try {
+            readPlanText(plan, layout, fileName);
+            QFAIL("the plan was read");
+        } catch (const Failure& failure) {
+            QCOMPARE(failure.number(), int(Failure::InvalidFileFormat));
+            const QString where =
+                fileName.isEmpty() ? QStringLiteral("プランの ") : QStringLiteral("プラン ファイル my.plan の ");
+            QVERIFY2(failure.description().startsWith(where + message), qPrintable(failure.description()));
+        }
     }
 }
 
@@ -685,15 +698,39 @@ void TestLayout::geometryAtTheLimitsOfALongRuns() {
     QStringList form =
         formWith(control("VB.PictureBox", "pic", -2147483647 - 1, 0, 2147483647, 2147483647,
                          QStringList{"ScaleHeight = 2147483647", "ScaleMode = 3  'Pixel", "ScaleWidth = 2147483647"} +
-                             button("cmd", -2147483647 - 1, 0, 2147483647, 100)),
+                             button("cmd", -2147483647 - 1, 0, 2147483647, 100) +
+                             button("cmdR", -2147483647 - 1, 0, 2147483647, 100)),
                  PixelForm);
     form.replace(6, QStringLiteral("   ClientWidth = 2147483647"));
     const FormLayout layout = layoutOf(form);
-    const QString procedure = writeProcedure(layout, planOf(layout, "pic width height\ncmd width right bottom"));
-    QVERIFY2(procedure.contains(QStringLiteral(", pic.ScaleWidth - 30064771058 / Screen.TwipsPerPixelX Else ")),
+    const QString procedure =
+        writeProcedure(layout, planOf(layout, "pic width height\ncmd width bottom\ncmdR right bottom"));
+    QVERIFY2(procedure.contains(QStringLiteral(", pic.ScaleWidth - 30064771058 / Screen.TwipsPerPixelX\r\n")),
+             qPrintable(procedure));
+    QVERIFY2(procedure.contains(QStringLiteral("Then cmdR.Move pic.ScaleWidth - 34359738353 / Screen.TwipsPerPixelX")),
              qPrintable(procedure));
     for (const ClientSize client : {ClientSize{2147483647, 4000}, ClientSize{0, 0}, ClientSize{6442450941, 12000}})
-        QCOMPARE(runProcedure(procedure, layout, client).size(), size_t(2));
+        QCOMPARE(runProcedure(procedure, layout, client).size(), size_t(3));
+}
+
+void TestLayout::charactersTheCodePageWrites_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("codePage");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("ASCII as it is") << "cmdOK_1" << QByteArray("windows-31j") << "cmdOK_1";
+    QTest::newRow("after a character CP932 lacks, the next ones are still written")
+        << "é結果é果" << QByteArray("windows-31j") << "?結果?果";
+    QTest::newRow("windows-1252 writes accents, not kanji") << "é結é" << QByteArray("windows-1252") << "é?é";
+    QTest::newRow("a character the reading could not decode") << "a\uFFFDb" << QByteArray("UTF-8") << "a?b";
+    QTest::newRow("a surrogate pair is one character") << "x\U0001F600y" << QByteArray("windows-31j") << "x?y";
+}
+
+void TestLayout::charactersTheCodePageWrites() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, codePage);
+    QFETCH(QString, written);
+    QCOMPARE(asWritableIn(text, codePage), written);
+    QCOMPARE(writableIn(text, codePage), text == written);
 }
 
 QTEST_GUILESS_MAIN(TestLayout)

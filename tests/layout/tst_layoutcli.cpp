@@ -50,8 +50,6 @@ void TestLayoutCli::initTestCase() {
     m_form = writeFile(m_dir.filePath("Form1.frm"),
                        encoded(formWith(control("VB.CommandButton", "cmdAct", 4800, 3400, 1095, 495, {"Index = 0"}) +
                                         control("VB.ListBox", "一覧", 120, 120, 5760, 3500))));
-    writeFile(m_dir.filePath("unknown-label.plan"), "一覧 width\ncmdNone right\n");
-    writeFile(m_dir.filePath("unknown-word.plan"), "cmdAct(0) left\n");
 }
 
 void TestLayoutCli::usageErrors_data() {
@@ -65,12 +63,6 @@ void TestLayoutCli::usageErrors_data() {
     QTest::newRow("two form files") << QStringList{"procedure", form, form} << "フォーム ファイルを 1 つ";
     QTest::newRow("an option another command has")
         << QStringList{"plan", form, "--plan", "x"} << "不明なオプションです";
-    QTest::newRow("a plan file naming a label the form lacks")
-        << QStringList{"procedure", form, "--plan", m_dir.filePath("unknown-label.plan")}
-        << "プラン ファイルの 2 行目: フォームにないラベルです: cmdNone";
-    QTest::newRow("a plan file with an unknown word")
-        << QStringList{"preview", form, "--size", "100x100", "--plan", m_dir.filePath("unknown-word.plan")}
-        << "プラン ファイルの 1 行目: 不明な RULE です: left";
 }
 
 void TestLayoutCli::usageErrors() {

@@ -67,7 +67,8 @@ QStringList changedTwice(const QString& procedure) {
 // Every corpus form: the inferred plan's procedure parses, gives back every stored geometry at the design
 // size, and runs without a failure at sizes from nothing to three times the design; controls apart at design
 // stay apart as the form grows, the layout at a size is the same whatever size came before, and each control
-// is positioned and sized in one statement.
+// is positioned and sized in one statement. No control keeps both its width gap and its right distance (or
+// height and bottom).
 class TestLayoutCorpus : public QObject {
     Q_OBJECT
 private slots:
@@ -100,7 +101,12 @@ void TestLayoutCorpus::corpus() {
         return;
     }
     QVERIFY(imports);
-    const QString procedure = writeProcedure(layout, inferPlan(layout));
+    const Plan inferred = inferPlan(layout);
+    // A plan file with both is refused; the guess never makes one.
+    for (size_t i = 0; i < layout.objects.size(); ++i)
+        for (const ResizeRule rule : AllResizeRules)
+            QVERIFY2(!inferred.has(i, rule) || !contradictingRule(inferred, i, rule), qPrintable(codeName(layout, i)));
+    const QString procedure = writeProcedure(layout, inferred);
     const LayoutObject& form = layout.objects.front();
     try {
         const std::vector<Placement> atDesign =

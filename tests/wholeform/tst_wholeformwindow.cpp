@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -110,6 +111,35 @@ private slots:
         }
         // The aligned tool bar and the combo box's height at least.
         QVERIFY(refused >= 2);
+    }
+
+    // A width and a distance from the right edge on one control run it off its owner twice as fast as the form
+    // grows: checking the second is refused with why, and the plan keeps the first.
+    void aContradictoryRuleIsRefused() {
+        Sample sample;
+        WholeFormWindow window;
+        QVERIFY(window.openForm(sample.path("frmMain.frm")));
+        const size_t ok = objectNamed(window.model(), QStringLiteral("cmdOK"));
+        QVERIFY(window.model().plan().has(ok, ResizeRule::KeepRightGap));
+        ModalRecorder modal;
+        window.rowOf(ok)->setCheckState(WholeFormWindow::columnOf(ResizeRule::KeepWidthGap), Qt::Checked);
+        QCOMPARE(modal.texts().size(), 1);
+        QVERIFY2(modal.texts().front().contains(QStringLiteral("一緒に指定できません")),
+                 qPrintable(modal.texts().front()));
+        QVERIFY(!window.model().plan().has(ok, ResizeRule::KeepWidthGap));
+        QCOMPARE(window.rowOf(ok)->checkState(WholeFormWindow::columnOf(ResizeRule::KeepWidthGap)), Qt::Unchecked);
+    }
+
+    // A form read in a code page that does not fit shows the notice fenwold-cli gives; one that fits shows none.
+    void aCodePageThatDoesNotFitIsNoticed() {
+        Sample sample;
+        WholeFormWindow window;
+        QVERIFY(window.openForm(sample.path("frmSearch.frm")));
+        QVERIFY(window.codePageNotice->isHidden());
+        QVERIFY(window.openForm(sample.path("frmSearch.frm"), *AnsiCodePage::named(QStringLiteral("UTF-8"))));
+        QVERIFY(!window.codePageNotice->isHidden());
+        QVERIFY2(window.codePageNotice->text().contains(QStringLiteral("frmSearch.frm")),
+                 qPrintable(window.codePageNotice->text()));
     }
 
     void choosingARowMarksTheControlAndClickingAControlChoosesItsRow() {
