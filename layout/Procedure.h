@@ -2,6 +2,7 @@
 
 #include "FormLayout.h"
 #include "LayoutRules.h"
+#include "MinimumClient.h"
 
 #include <QString>
 
@@ -15,11 +16,3 @@
 // assumes and every object it leaves out. Linear in the number of objects.
 // Throws Failure::InvalidArgument naming the object when the plan holds a rule that ruleRefusal refuses.
 QString writeProcedure(const FormLayout& layout, const Plan& plan);
-
-// The least client area, twips, at which the plan's widths and heights are all 0 or more; 0 on an axis
-// that no size follows.
-struct MinimumClient {
-    int64_t width = 0;
-    int64_t height = 0;
-};
-MinimumClient minimumClient(const FormLayout& layout, const Plan& plan);

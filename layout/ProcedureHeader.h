@@ -2,7 +2,7 @@
 
 #include "FormLayout.h"
 #include "LayoutRules.h"
-#include "Procedure.h"
+#include "MinimumClient.h"
 
 #include <QString>
 #include <QStringList>

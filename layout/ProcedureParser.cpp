@@ -2,7 +2,7 @@
 
 #include "CodeNameIndex.h"
 #include "LayoutRules.h"
-#include "RunProcedure.h"
+#include "ProcedureFailure.h"
 
 #include "Failure.h"
 
