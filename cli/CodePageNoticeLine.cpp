@@ -5,12 +5,23 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-QString codePageNoticeLine(const QString& path, const AnsiCodePage& codePage) {
-    const std::optional<CodePageMismatch> mismatch = checkCodePageOfFile(path, codePage);
+namespace {
+
+QString noticeLine(const QString& path, const std::optional<CodePageMismatch>& mismatch) {
     if (!mismatch)
         return {};
     return QStringLiteral("fenwold-cli: ") + codePageNotice(QFileInfo(path).fileName(), *mismatch) +
            QCoreApplication::translate("fenwold-cli",
                                        "。--encoding NAME で文字コードを指定して、もう一度実行してください") +
            u'\n';
+}
+
+} // namespace
+
+QString codePageNoticeLine(const QString& path, const AnsiCodePage& codePage) {
+    return noticeLine(path, checkCodePageOfFile(path, codePage));
+}
+
+QString codePageNoticeLine(const QString& path, QByteArrayView bytes, const AnsiCodePage& codePage) {
+    return noticeLine(path, checkCodePage(bytes, codePage));
 }

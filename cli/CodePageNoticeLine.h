@@ -2,8 +2,11 @@
 
 #include "AnsiCodePage.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 // The line for standard error when the code page does not fit the VB file at path (checkCodePageOfFile), with
 // what to do; empty when it fits.
 QString codePageNoticeLine(const QString& path, const AnsiCodePage& codePage);
+// The same for the file's bytes, already read.
+QString codePageNoticeLine(const QString& path, QByteArrayView bytes, const AnsiCodePage& codePage);

@@ -12,22 +12,20 @@
 #include "PreviewPicture.h"
 #include "Procedure.h"
 #include "RunProcedure.h"
+#include "SavedFile.h"
 #include "SiblingOverlaps.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
 
 // Where the form's code is and what it holds; a form whose code cannot be placed (no Attribute lines, a resize
 // procedure without End Sub) still gets its plan and procedure, in CR LF and the code page it was read in.
-CodeSection codeSectionOf(const QString& path, const FormLayout& layout, const AnsiCodePage& codePage) {
-    QFile file(path);
+CodeSection codeSectionOf(const QByteArray& bytes, const FormLayout& layout, const AnsiCodePage& codePage) {
     try {
-        if (file.open(QIODevice::ReadOnly))
-            return findCodeSection(file.readAll(), layout.fileName, codePage, resizeProcedureName(layout));
+        return findCodeSection(bytes, layout.fileName, codePage, resizeProcedureName(layout));
     } catch (const Failure&) {
     }
     CodeSection section;
@@ -51,13 +49,6 @@ QString changeLines(const QStringList& changes, const QString& prefix) {
     for (const QString& change : changes)
         text += prefix + change + u'\n';
     return text;
-}
-
-void writeOutput(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Failure(Failure::PathFileAccess,
-                      QCoreApplication::translate("fenwold-cli", "ファイルに書き込めませんでした: %1").arg(path));
 }
 
 QString placementsText(const FormLayout& layout, const std::vector<Placement>& placements) {
@@ -133,9 +124,15 @@ CliResult runLayoutCommand(const CliRequest& request) {
     FormPaint paint;
     const FormLayout layout = request.layout.pngPath.isEmpty() ? readFormLayout(path, request.vbFileCodePage())
                                                                : readFormLayout(path, request.vbFileCodePage(), paint);
-    const CodeSection section = codeSectionOf(path, layout, request.vbFileCodePage());
+    // The layout read the file already, and failed as it should where it cannot be read: its bytes once more
+    // serve the code section and the code page's check.
+    QByteArray bytes;
+    if (QFile file(path); file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    const CodeSection section = codeSectionOf(bytes, layout, request.vbFileCodePage());
     const StartingPlan start = planFor(request, layout, section);
-    const QString codePageNotice = codePageNoticeLine(path, request.vbFileCodePage());
+    const QString codePageNotice = codePageNoticeLine(path, bytes, request.vbFileCodePage());
+    QByteArray().swap(bytes);
     if (*request.command == CliCommand::Plan)
         return {ExitSuccess, changeLines(start.changes, QStringLiteral("' ")) + planText(layout, start.plan),
                 codePageNotice};
@@ -144,7 +141,7 @@ CliResult runLayoutCommand(const CliRequest& request) {
     if (*request.command == CliCommand::Procedure) {
         if (request.layout.outputPath.isEmpty())
             return {ExitSuccess, procedure, notices};
-        writeOutput(request.layout.outputPath, encodedProcedure(procedure, section));
+        saveFile(request.layout.outputPath, encodedProcedure(procedure, section));
         return {ExitSuccess, {}, notices};
     }
     CliResult result = preview(request, layout, paint, start.plan, std::move(procedure));

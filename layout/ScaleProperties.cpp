@@ -4,6 +4,8 @@
 
 #include "Failure.h"
 
+#include <utility>
+
 namespace {
 
 struct Keyword {
@@ -65,7 +67,7 @@ ScaleProperties ScalePropertiesReader::takeNext() {
     ++m_taken;
     if (m_pending.empty())
         return {};
-    ScaleProperties next = m_pending.front();
+    ScaleProperties next = std::move(m_pending.front());
     m_pending.pop_front();
     return next;
 }

@@ -1,14 +1,16 @@
 #include "WholeFormWindow.h"
 
 #include "FormPreview.h"
+#include "PlanFile.h"
 #include "ResizeRules.h"
 #include "RuleWords.h"
 
 #include "Clipboard.h"
 #include "Failure.h"
-#include "MessageBox.h"
 #include "FailureInFlight.h"
+#include "MessageBox.h"
 #include "ReportFailure.h"
+#include "SavedFile.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -54,22 +55,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 QSettings settings() {
     return QSettings(QStringLiteral("Fenwold"), QStringLiteral("Fenwold"));
-}
-
-void writeText(const QString& path, const QString& content) {
-    QSaveFile file(path);
-    const QByteArray bytes = content.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Failure(Failure::PathFileAccess,
-                      QCoreApplication::translate("fenwold-wholeform", "ファイルに書き込めませんでした: %1").arg(path));
-}
-
-QString readText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(file.exists() ? Failure::PermissionDenied : Failure::FileNotFound,
-                      QCoreApplication::translate("fenwold-wholeform", "ファイルを開けません: %1").arg(path));
-    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace
@@ -356,7 +341,7 @@ void WholeFormWindow::writeToForm() {
 void WholeFormWindow::savePlan() {
     try {
         planDialog.ShowSave(this, m_model.path() + QStringLiteral(".plan"));
-        writeText(planDialog.fileName(), m_model.planText());
+        saveFile(planDialog.fileName(), m_model.planText().toUtf8());
     } catch (...) {
         const Failure failure = failureInFlight();
         if (failure.number() != Failure::Cancelled)
@@ -367,7 +352,7 @@ void WholeFormWindow::savePlan() {
 void WholeFormWindow::openPlan() {
     try {
         planDialog.ShowOpen(this);
-        m_model.readPlan(readText(planDialog.fileName()), planDialog.fileName());
+        m_model.readPlan(readPlanFile(planDialog.fileName()), planDialog.fileName());
         showPlan();
     } catch (...) {
         const Failure failure = failureInFlight();

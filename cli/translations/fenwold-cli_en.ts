@@ -391,10 +391,6 @@ Options:
         <translation>failed</translation>
     </message>
     <message>
-        <source>ファイルに書き込めませんでした: %1</source>
-        <translation>could not write the file: %1</translation>
-    </message>
-    <message>
         <source>フォーム ファイルかプロジェクト ファイルを 1 つ指定してください</source>
         <translation>give one form file or project file</translation>
     </message>
@@ -568,6 +564,10 @@ exist, are reported on standard error (the exit status stays 0). A file that is 
     <message>
         <source>ファイルが見つかりません: %1。ファイルの場所を確認してください</source>
         <translation>file not found: %1. Check where the file is</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めませんでした: %1</source>
+        <translation>could not write the file: %1</translation>
     </message>
 </context>
 <context>

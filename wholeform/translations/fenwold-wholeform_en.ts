@@ -32,10 +32,6 @@
         <translation>Client area: %1 x %2 twips (design %3 x %4)</translation>
     </message>
     <message>
-        <source>ファイルに書き込めませんでした: %1</source>
-        <translation>Could not write the file: %1</translation>
-    </message>
-    <message>
         <source>計画ファイル (*.plan *.txt)|*.plan;*.txt</source>
         <translation>Plan files (*.plan *.txt)|*.plan;*.txt</translation>
     </message>
