@@ -3,20 +3,49 @@
 #include "InferPlan.h"
 #include "PlanFile.h"
 #include "Procedure.h"
+#include "ProcedureHeader.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
 
-const QString PlanPrefix = QStringLiteral("' Plan: ");
-// Controls that stay, many to a line: a form of many controls keeps a short header.
-const QString FixedPrefix = QStringLiteral("' Plan, fixed: ");
-constexpr qsizetype FixedLineLength = 100;
+const QString PlanPrefix = QStringLiteral("' Plan, ");
+// The words of the group of controls that stay.
+const QString FixedWords = QStringLiteral("fixed");
 
-QRegularExpression checkLinePattern() {
-    return QRegularExpression(QStringLiteral("^\\s*' Check sum: ([0-9a-f]{16})\\b"));
+// "' Plan, WORDS: LABEL LABEL..." groups the controls that follow the same rules; the first format wrote
+// "' Plan: LABEL WORDS" for each control, and its fixed controls as the groups do.
+const QRegularExpression& planLinePattern() {
+    static const QRegularExpression pattern(QStringLiteral("^\\s*'\\s*Plan\\s*(,[^:]*)?:(.*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+bool isPlanLine(const QString& line) {
+    return planLinePattern().match(line).hasMatch();
+}
+
+// A code sum covers the code and the header's notes, not the plan lines nor blank lines, so that a user may edit
+// the plan in the VB editor. The first format's check sum covered every other line, plan lines too.
+enum class SumKind { Code, EveryLine };
+
+struct SumLine {
+    qsizetype at = -1;
+    SumKind kind = SumKind::Code;
+    QString value;
+};
+
+std::optional<SumLine> sumLine(const QStringList& lines) {
+    static const QRegularExpression code(QStringLiteral("^\\s*' Code sum: ([0-9a-f]{16})\\b"));
+    static const QRegularExpression everyLine(QStringLiteral("^\\s*' Check sum: ([0-9a-f]{16})\\b"));
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+        for (const auto& [pattern, kind] : {std::pair{&code, SumKind::Code}, std::pair{&everyLine, SumKind::EveryLine}})
+            if (const QRegularExpressionMatch match = pattern->match(lines[i]); match.hasMatch())
+                return SumLine{i, kind, match.captured(1)};
+    return std::nullopt;
 }
 
 bool isComment(const QString& line) {
@@ -24,12 +53,17 @@ bool isComment(const QString& line) {
 }
 
 // Letter case and blanks at line ends do not count: VB's editor may change them.
-QString checkSum(const QStringList& lines, qsizetype skipped) {
+QString checkSum(const QStringList& lines, qsizetype skipped, SumKind kind) {
     QString normalized;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i == skipped)
             continue;
         QStringView line(lines[i]);
+        if (kind == SumKind::Code) {
+            line = line.trimmed();
+            if (line.isEmpty() || isPlanLine(lines[i]))
+                continue;
+        }
         while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t'))
             line.chop(1);
         normalized += line;
@@ -39,12 +73,58 @@ QString checkSum(const QStringList& lines, qsizetype skipped) {
         QCryptographicHash::hash(normalized.toLower().toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
-qsizetype checkLine(const QStringList& lines) {
-    static const QRegularExpression pattern = checkLinePattern();
-    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
-        if (pattern.match(lines[i]).hasMatch())
-            return i;
-    return -1;
+// The lines of planText grouped by their rule words, groups in the order first met and the fixed controls last,
+// each group wrapped as the header's other lines are.
+QStringList groupedPlanLines(const FormLayout& layout, const Plan& plan) {
+    QStringList groups;
+    QHash<QString, QStringList> labels;
+    for (const QString& line : planText(layout, plan).split(u'\n')) {
+        if (line.isEmpty() || line.startsWith(u'\''))
+            continue;
+        const qsizetype blank = line.indexOf(u' ');
+        const QString words = blank < 0 ? FixedWords : line.sliced(blank + 1);
+        if (!labels.contains(words) && words != FixedWords)
+            groups.append(words);
+        labels[words].append(blank < 0 ? line : line.first(blank));
+    }
+    if (labels.contains(FixedWords))
+        groups.append(FixedWords);
+    QStringList lines;
+    for (const QString& words : groups) {
+        const QString prefix = PlanPrefix + words + u':';
+        QString line;
+        for (const QString& label : labels[words]) {
+            if (!line.isEmpty() && line.size() + 1 + label.size() > HeaderLineLength) {
+                lines.append(line);
+                line.clear();
+            }
+            if (line.isEmpty())
+                line = prefix;
+            line += u' ' + label;
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+// The plan lines of either format as planText writes them.
+QString planTextOf(const QStringList& lines) {
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    QString text;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = planLinePattern().match(line);
+        if (!match.hasMatch())
+            continue;
+        if (match.capturedStart(1) < 0) {
+            text += match.captured(2).trimmed() + u'\n';
+            continue;
+        }
+        const QString words = match.captured(1).sliced(1).simplified();
+        const QString rules = words.compare(FixedWords, Qt::CaseInsensitive) == 0 ? QString() : u' ' + words;
+        for (const QString& label : match.captured(2).split(separators, Qt::SkipEmptyParts))
+            text += label + rules + u'\n';
+    }
+    return text;
 }
 
 QString joinedLabels(const QStringList& labels) {
@@ -64,33 +144,21 @@ QString procedureWithPlan(const FormLayout& layout, const Plan& plan) {
     const QString& model = at > 1 ? lines[1] : lines.back();
     const QString indent = at > 1 ? model.left(model.indexOf(u'\'')) : QStringLiteral("    ");
     QStringList result = lines.first(at);
-    QStringList fixedLines;
-    for (const QString& line : planText(layout, plan).split(u'\n')) {
-        if (line.isEmpty() || line.startsWith(u'\''))
-            continue;
-        if (line.contains(u' ')) {
-            result.append(indent + PlanPrefix + line);
-        } else if (fixedLines.isEmpty() || fixedLines.back().size() + 1 + line.size() > FixedLineLength) {
-            fixedLines.append(indent + FixedPrefix + line);
-        } else {
-            fixedLines.back() += u' ' + line;
-        }
-    }
-    result += fixedLines;
+    for (const QString& line : groupedPlanLines(layout, plan))
+        result.append(indent + line);
     const qsizetype sumAt = result.size();
     result.append(QString());
     result += lines.sliced(at);
-    result[sumAt] = indent + QStringLiteral("' Check sum: %1 (fenwold-cli apply replaces this procedure only while it "
-                                            "matches)")
-                                 .arg(checkSum(result, sumAt));
+    result[sumAt] =
+        indent + QStringLiteral("' Code sum: %1 (edit the Plan lines, not the code: fenwold-cli apply writes the code)")
+                     .arg(checkSum(result, sumAt, SumKind::Code));
     return result.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 ProcedureOrigin procedureOrigin(const QStringList& lines) {
-    const qsizetype at = checkLine(lines);
-    if (at >= 0)
-        return checkLinePattern().match(lines[at]).captured(1) == checkSum(lines, at) ? ProcedureOrigin::Fenwold
-                                                                                      : ProcedureOrigin::EditedByHand;
+    if (const std::optional<SumLine> sum = sumLine(lines))
+        return sum->value == checkSum(lines, sum->at, sum->kind) ? ProcedureOrigin::Fenwold
+                                                                 : ProcedureOrigin::EditedByHand;
     for (qsizetype i = 1; i + 1 < lines.size(); ++i)
         if (!lines[i].trimmed().isEmpty() && !isComment(lines[i]))
             return ProcedureOrigin::SomeoneElse;
@@ -100,20 +168,11 @@ ProcedureOrigin procedureOrigin(const QStringList& lines) {
 StartingPlan startingPlan(const FormLayout& layout, const std::optional<ResizeProcedureSpan>& procedure) {
     StartingPlan start;
     const Plan inferred = inferPlan(layout);
-    if (!procedure || checkLine(procedure->lines) < 0) {
+    if (!procedure || !sumLine(procedure->lines)) {
         start.plan = inferred;
         return start;
     }
-    QString text;
-    for (const QString& line : procedure->lines) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(PlanPrefix))
-            text += trimmed.sliced(PlanPrefix.size()) + u'\n';
-        else if (trimmed.startsWith(FixedPrefix))
-            for (const QString& label : trimmed.sliced(FixedPrefix.size()).split(u' ', Qt::SkipEmptyParts))
-                text += label + u'\n';
-    }
-    LenientPlan read = readPlanTextLeniently(text, layout);
+    LenientPlan read = readPlanTextLeniently(planTextOf(procedure->lines), layout);
     QStringList added;
     for (size_t i = 1; i < layout.objects.size(); ++i) {
         if (read.named[i] || !layout.objects[i].nameable || !hasRunTimeSize(layout.objects[i]))

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr qsizetype LineLength = 100;
-
 QString unitName(ScaleUnit unit) {
     switch (unit) {
     case ScaleUnit::Twips:
@@ -18,13 +16,13 @@ QString unitName(ScaleUnit unit) {
     return QStringLiteral("other units (ScaleMode)");
 }
 
-// "title: a, b, c" over at most two lines of about LineLength characters; empty when they do not fit.
+// "title: a, b, c" over at most two lines of about HeaderLineLength characters; empty when they do not fit.
 QStringList namesOnTwoLines(const QString& title, const QStringList& names) {
     QStringList lines;
     QString line = QStringLiteral("' ") + title + u':';
     qsizetype onLine = 0;
     for (const QString& name : names) {
-        if (onLine > 0 && line.size() + name.size() > LineLength) {
+        if (onLine > 0 && line.size() + name.size() > HeaderLineLength) {
             if (lines.size() == 1)
                 return {};
             lines.append(line + u',');

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+// How long a comment line of the header grows before it wraps, from its apostrophe on.
+inline constexpr qsizetype HeaderLineLength = 100;
+
 // The comment header of the procedure: what the code assumes and, by kind, what it leaves out. A kind
 // lists its names while they fit two lines, else its count by type, so that a form of many menus keeps a
 // short header.

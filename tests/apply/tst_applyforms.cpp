@@ -7,6 +7,7 @@
 #include "Failure.h"
 #include "FormApply.h"
 #include "PlanFile.h"
+#include "ProcedureHeader.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -25,6 +26,13 @@ private slots:
     void editedProcedureIsRefused_data();
     void editedProcedureIsRefused();
     void designChangeKeepsTheUsersChoices();
+    void planLinesGroupTheControls_data();
+    void planLinesGroupTheControls();
+    void manyControlsFewPlanLines();
+    void editedPlanLinesAreFollowed_data();
+    void editedPlanLinesAreFollowed();
+    void firstFormatRead_data();
+    void firstFormatRead();
 };
 
 namespace {
@@ -45,6 +53,19 @@ AppliedForm applied(const QByteArray& bytes, bool replace = false, const std::op
 
 QString text(const QByteArray& bytes) {
     return QStringDecoder("windows-31j").decode(bytes);
+}
+
+std::optional<ResizeProcedureSpan> procedureOf(const QByteArray& bytes, const QString& displayName = "Form1.frm") {
+    return findCodeSection(bytes, displayName, {}, QStringLiteral("Form_Resize")).procedure;
+}
+
+// The procedure's plan lines, without their indent.
+QStringList planLines(const QString& procedure) {
+    QStringList lines;
+    for (const QString& line : procedure.split(QStringLiteral("\r\n")))
+        if (line.trimmed().startsWith(QStringLiteral("' Plan")))
+            lines.append(line.trimmed());
+    return lines;
 }
 
 } // namespace
@@ -176,12 +197,14 @@ void TestApplyForms::editedProcedureIsRefused_data() {
     QTest::addColumn<int>("state");
     QTest::newRow("a statement changed") << "W - 240"
                                          << "W - 300" << int(ApplyState::Refused);
-    QTest::newRow("a plan line changed") << "' Plan: lst width height"
-                                         << "' Plan: lst width" << int(ApplyState::Refused);
+    QTest::newRow("a note of the header changed") << "' Design client area"
+                                                  << "' Client area" << int(ApplyState::Refused);
     QTest::newRow("a line added") << "End Sub"
                                   << "    Caption = \"x\"\r\nEnd Sub" << int(ApplyState::Refused);
     QTest::newRow("letter case only") << "If W < 240 Then W = 240"
                                       << "if w < 240 then w = 240" << int(ApplyState::Changes);
+    QTest::newRow("blank lines and indents") << "    Dim W"
+                                             << "\r\n\r\n  Dim W" << int(ApplyState::Changes);
 }
 
 void TestApplyForms::editedProcedureIsRefused() {
@@ -226,6 +249,183 @@ void TestApplyForms::designChangeKeepsTheUsersChoices() {
     QCOMPARE(int(result.state), int(ApplyState::Changes));
     QCOMPARE(result.changes, start.changes);
     QCOMPARE(int(applied(result.bytes).state), int(ApplyState::Current));
+}
+
+namespace {
+
+const QStringList Dialog =
+    formWith(control("VB.ListBox", "lst", 120, 120, 5760, 3000) + control("VB.ComboBox", "cbo", 120, 3360, 2000, 315) +
+             control("VB.CommandButton", "cmdOK", 3600, 3360, 1095, 495) +
+             control("VB.CommandButton", "cmdCancel", 4800, 3360, 1095, 495));
+
+// planText without its notes, which name the controls the plan makes overlap.
+QString rulesOf(const FormLayout& layout, const Plan& plan) {
+    QStringList lines = planText(layout, plan).split(u'\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(u'\''); });
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+// The controls that follow the same rules share a line, the groups in the form's order and the fixed ones last.
+void TestApplyForms::planLinesGroupTheControls_data() {
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("inferred") << "lst width height\ncbo bottom\ncmdOK right bottom\ncmdCancel right bottom\n"
+                              << QStringList{"' Plan, width height: lst", "' Plan, bottom: cbo",
+                                             "' Plan, right bottom: cmdOK cmdCancel"};
+    QTest::newRow("apart in the form, together on the line")
+        << "lst right\ncbo\ncmdOK\ncmdCancel right\n"
+        << QStringList{"' Plan, right: lst cmdCancel", "' Plan, fixed: cbo cmdOK"};
+    QTest::newRow("all fixed") << "" << QStringList{"' Plan, fixed: lst cbo cmdOK cmdCancel"};
+}
+
+void TestApplyForms::planLinesGroupTheControls() {
+    QFETCH(QString, plan);
+    QFETCH(QStringList, expected);
+    const FormLayout layout = layoutOf(Dialog);
+    QCOMPARE(planLines(procedureWithPlan(layout, planOf(layout, plan))), expected);
+}
+
+// Hundreds of controls give a few dozen plan lines: every line as full as the header's width allows, and the plan
+// read back as written.
+void TestApplyForms::manyControlsFewPlanLines() {
+    QStringList body;
+    QString written;
+    const QStringList rules{"right", "right bottom", "", "width", "bottom"};
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QStringLiteral("cmdKey%1").arg(i);
+        body += control("VB.CommandButton", name, 120 + i % 20 * 240, 120 + i / 20 * 240, 200, 200);
+        const QString& words = rules[i % 7 % rules.size()];
+        written += name + (words.isEmpty() ? QString() : u' ' + words) + u'\n';
+    }
+    const QStringList lines = formWith(body);
+    const FormLayout layout = layoutOf(lines);
+    const Plan plan = planOf(layout, written);
+    const QString procedure = procedureWithPlan(layout, plan);
+    const QStringList plans = planLines(procedure);
+    QVERIFY2(plans.size() <= 300 / 6, qPrintable(plans.join(u'\n')));
+    for (qsizetype i = 0; i < plans.size(); ++i) {
+        QVERIFY2(plans[i].size() <= HeaderLineLength, qPrintable(plans[i]));
+        const QString group = plans[i].first(plans[i].indexOf(u':'));
+        if (i + 1 < plans.size() && plans[i + 1].startsWith(group + u':')) {
+            const QString next = plans[i + 1].sliced(group.size() + 2).section(u' ', 0, 0);
+            QVERIFY2(plans[i].size() + 1 + next.size() > HeaderLineLength, qPrintable(plans[i]));
+        }
+    }
+    const QByteArray bytes = formBytes(lines + QStringList{procedure});
+    QCOMPARE(int(procedureOrigin(procedureOf(bytes)->lines)), int(ProcedureOrigin::Fenwold));
+    const StartingPlan start = startingPlan(layout, procedureOf(bytes));
+    QCOMPARE(planText(layout, start.plan), planText(layout, plan));
+    QVERIFY(start.changes.isEmpty());
+}
+
+// The plan lines are the user's to edit in the VB editor: apply does not refuse, follows them and writes the code
+// for them; what no longer fits is dropped and named, a control no line names gets inferred rules.
+void TestApplyForms::editedPlanLinesAreFollowed_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("expected");
+    // The end of each change comment, in order.
+    QTest::addColumn<QStringList>("changes");
+    QTest::newRow("a control moved to another group")
+        << "' Plan, right bottom: cmdOK cmdCancel"
+        << "' Plan, right bottom: cmdOK\r\n    ' Plan, bottom: cmdCancel"
+        << "lst width height\ncbo bottom\ncmdOK right bottom\ncmdCancel bottom\n"
+        << QStringList{};
+    QTest::newRow("a group's rules changed") << "' Plan, width height: lst"
+                                             << "' Plan, width: lst"
+                                             << "lst width\ncbo bottom\ncmdOK right bottom\ncmdCancel right bottom\n"
+                                             << QStringList{};
+    QTest::newRow("made fixed") << "' Plan, bottom: cbo"
+                                << "' Plan, fixed: cbo"
+                                << "lst width height\ncbo\ncmdOK right bottom\ncmdCancel right bottom\n"
+                                << QStringList{};
+    QTest::newRow("wrapped anew, commas, another letter case")
+        << "' Plan, right bottom: cmdOK cmdCancel"
+        << "'plan, right bottom: cmdOK,\r\n    ' PLAN,right bottom:cmdCancel"
+        << "lst width height\ncbo bottom\ncmdOK right bottom\ncmdCancel right bottom\n"
+        << QStringList{};
+    QTest::newRow("in the first format") << "' Plan, width height: lst"
+                                         << "' Plan: lst height"
+                                         << "lst height\ncbo bottom\ncmdOK right bottom\ncmdCancel right bottom\n"
+                                         << QStringList{};
+    QTest::newRow("a label mistyped, a rule the control cannot follow")
+        << "' Plan, bottom: cbo\r\n    ' Plan, right bottom: cmdOK cmdCancel"
+        << "' Plan, height: cbo\r\n    ' Plan, right bottom: cmdOK cmdCancle"
+        << "lst width height\ncbo\ncmdOK right bottom\ncmdCancel right bottom\n"
+        << QStringList{": cmdCancel", ": cmdCancle", ": cbo height"};
+}
+
+void TestApplyForms::editedPlanLinesAreFollowed() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, changes);
+    QString edited = text(applied(formBytes(Dialog + QStringList{"Option Explicit"})).bytes);
+    QVERIFY2(edited.contains(from), qPrintable(edited));
+    edited.replace(from, to);
+    const QByteArray bytes = formBytes({edited}, "", false);
+    QCOMPARE(int(procedureOrigin(procedureOf(bytes)->lines)), int(ProcedureOrigin::Fenwold));
+
+    const FormLayout layout = readFormLayout(bytes, QStringLiteral("Form1.frm"));
+    const StartingPlan start = startingPlan(layout, procedureOf(bytes));
+    QCOMPARE(rulesOf(layout, start.plan), expected);
+    QCOMPARE(start.changes.size(), changes.size());
+    for (qsizetype i = 0; i < changes.size(); ++i)
+        QVERIFY2(start.changes[i].endsWith(changes[i]), qPrintable(start.changes[i]));
+
+    const AppliedForm result = applied(bytes);
+    QCOMPARE(int(result.state), int(ApplyState::Changes));
+    QCOMPARE(result.changes, start.changes);
+    QVERIFY(text(result.bytes).contains(procedureWithPlan(layout, start.plan)));
+    QCOMPARE(int(applied(result.bytes).state), int(ApplyState::Current));
+}
+
+// A form written with one plan line per control, its check sum over every other line, as it was written then:
+// untouched, it is Fenwold's and keeps its plan (apply writes it anew in today's format); edited, in its code or
+// its plan lines, both of which its sum covers, it is refused.
+void TestApplyForms::firstFormatRead_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("origin");
+    QTest::newRow("as written") << QString() << QString() << int(ProcedureOrigin::Fenwold);
+    QTest::newRow("letter case") << "cmdOK.Move"
+                                 << "CMDOK.move" << int(ProcedureOrigin::Fenwold);
+    QTest::newRow("a code line edited") << "txtNote.Width = W - 225"
+                                        << "txtNote.Width = W - 300" << int(ProcedureOrigin::EditedByHand);
+    QTest::newRow("a plan line edited") << "' Plan: txtNote width"
+                                        << "' Plan: txtNote width height" << int(ProcedureOrigin::EditedByHand);
+}
+
+void TestApplyForms::firstFormatRead() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, origin);
+    QFile file(QStringLiteral(FENWOLD_APPLY_FIXTURES_DIR "/frmNotes.frm"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString edited = text(file.readAll());
+    QVERIFY(edited.contains(QStringLiteral("' Check sum: ")) && edited.contains(from));
+    edited.replace(from, to);
+    const QByteArray bytes = formBytes({edited}, "", false);
+    const QString name = QStringLiteral("frmNotes.frm");
+    QCOMPARE(int(procedureOrigin(procedureOf(bytes, name)->lines)), origin);
+    const AppliedForm result = applyToBytes(bytes, name, {});
+    if (origin == int(ProcedureOrigin::EditedByHand)) {
+        QCOMPARE(int(result.state), int(ApplyState::Refused));
+        return;
+    }
+    const FormLayout layout = readFormLayout(bytes, name);
+    const StartingPlan start = startingPlan(layout, procedureOf(bytes, name));
+    QVERIFY(start.embedded);
+    QVERIFY(start.changes.isEmpty());
+    QCOMPARE(planText(layout, start.plan),
+             QStringLiteral("txtNote width\ncmdOK right bottom\ncmdCancel right bottom\nlblNote\n"));
+    QCOMPARE(int(result.state), int(ApplyState::Changes));
+    QCOMPARE(
+        planLines(text(result.bytes)),
+        QStringList({"' Plan, width: txtNote", "' Plan, right bottom: cmdOK cmdCancel", "' Plan, fixed: lblNote"}));
+    QCOMPARE(int(applyToBytes(result.bytes, name, {}).state), int(ApplyState::Current));
 }
 
 QTEST_GUILESS_MAIN(TestApplyForms)
