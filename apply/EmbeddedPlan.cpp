@@ -52,20 +52,22 @@ bool isComment(const QString& line) {
     return line.trimmed().startsWith(u'\'');
 }
 
-// Letter case and blanks at line ends do not count: VB's editor may change them.
+// Letter case and blanks at line ends, and for a code sum blank lines and indents, do not count: VB's editor may
+// change them.
 QString checkSum(const QStringList& lines, qsizetype skipped, SumKind kind) {
     QString normalized;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i == skipped)
-            continue;
         QStringView line(lines[i]);
         if (kind == SumKind::Code) {
             line = line.trimmed();
-            if (line.isEmpty() || isPlanLine(lines[i]))
+            if (i == skipped || line.isEmpty() || isPlanLine(lines[i]))
                 continue;
+        } else {
+            if (i == skipped)
+                continue;
+            while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t'))
+                line.chop(1);
         }
-        while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t'))
-            line.chop(1);
         normalized += line;
         normalized += u'\n';
     }
