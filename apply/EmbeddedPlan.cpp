@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -109,24 +110,41 @@ QStringList groupedPlanLines(const FormLayout& layout, const Plan& plan) {
     return lines;
 }
 
-// The plan lines of either format as planText writes them.
-QString planTextOf(const QStringList& lines) {
-    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+// The plan lines of either format as planText writes them, and the labels that are on more than one line, whose
+// first line holds: a label copied to another line and left on its old one.
+struct CarriedText {
     QString text;
+    QStringList repeated;
+};
+
+CarriedText carriedText(const QStringList& lines) {
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    CarriedText carried;
+    QSet<QString> seen;
+    const auto take = [&carried, &seen](const QString& label, const QString& rules) {
+        if (seen.contains(label) && !carried.repeated.contains(label))
+            carried.repeated.append(label);
+        seen.insert(label);
+        carried.text += label + rules + u'\n';
+    };
     for (const QString& line : lines) {
         const QRegularExpressionMatch match = planLinePattern().match(line);
         if (!match.hasMatch())
             continue;
         if (match.capturedStart(1) < 0) {
-            text += match.captured(2).trimmed() + u'\n';
+            const QString labelAndRules = match.captured(2).simplified();
+            const qsizetype blank = labelAndRules.indexOf(u' ');
+            if (!labelAndRules.isEmpty())
+                take(blank < 0 ? labelAndRules : labelAndRules.first(blank),
+                     blank < 0 ? QString() : labelAndRules.sliced(blank));
             continue;
         }
         const QString words = match.captured(1).sliced(1).simplified();
         const QString rules = words.compare(FixedWords, Qt::CaseInsensitive) == 0 ? QString() : u' ' + words;
         for (const QString& label : match.captured(2).split(separators, Qt::SkipEmptyParts))
-            text += label + rules + u'\n';
+            take(label, rules);
     }
-    return text;
+    return carried;
 }
 
 QString joinedLabels(const QStringList& labels) {
@@ -174,7 +192,8 @@ StartingPlan startingPlan(const FormLayout& layout, const std::optional<ResizePr
         start.plan = inferred;
         return start;
     }
-    LenientPlan read = readPlanTextLeniently(planTextOf(procedure->lines), layout);
+    const CarriedText carried = carriedText(procedure->lines);
+    LenientPlan read = readPlanTextLeniently(carried.text, layout);
     QStringList added;
     for (size_t i = 1; i < layout.objects.size(); ++i) {
         if (read.named[i] || !layout.objects[i].nameable || !hasRunTimeSize(layout.objects[i]))
@@ -195,5 +214,11 @@ StartingPlan startingPlan(const FormLayout& layout, const std::optional<ResizePr
     if (!read.droppedRules.isEmpty())
         start.changes.append(QCoreApplication::translate("fenwold-apply", "従えなくなった RULE は外しました: %1")
                                  .arg(joinedLabels(read.droppedRules)));
+    QStringList repeated = carried.repeated;
+    repeated.removeIf([&read](const QString& label) { return read.goneLabels.contains(label); });
+    if (!repeated.isEmpty())
+        start.changes.append(
+            QCoreApplication::translate("fenwold-apply", "2 つ以上の行にあるラベルは最初の行の RULE に従います: %1")
+                .arg(joinedLabels(repeated)));
     return start;
 }

@@ -28,6 +28,10 @@
         <translation>RULEs that can no longer be followed were dropped: %1</translation>
     </message>
     <message>
+        <source>2 つ以上の行にあるラベルは最初の行の RULE に従います: %1</source>
+        <translation>labels on more than one line follow the RULEs of the first: %1</translation>
+    </message>
+    <message>
         <source>%1 行目からの %2 は Fenwold が書いた後で変更されています (置き換えるには --replace)</source>
         <translation>the %2 from line %1 was changed after Fenwold wrote it (--replace replaces it)</translation>
     </message>

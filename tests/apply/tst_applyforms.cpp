@@ -350,6 +350,11 @@ void TestApplyForms::editedPlanLinesAreFollowed_data() {
                                          << "' Plan: lst height"
                                          << "lst height\ncbo bottom\ncmdOK right bottom\ncmdCancel right bottom\n"
                                          << QStringList{};
+    QTest::newRow("a label copied to another line and left on its own")
+        << "' Plan, bottom: cbo"
+        << "' Plan, bottom: cbo cmdOK"
+        << "lst width height\ncbo bottom\ncmdOK bottom\ncmdCancel right bottom\n"
+        << QStringList{": cmdOK"};
     QTest::newRow("a label mistyped, a rule the control cannot follow")
         << "' Plan, bottom: cbo\r\n    ' Plan, right bottom: cmdOK cmdCancel"
         << "' Plan, height: cbo\r\n    ' Plan, right bottom: cmdOK cmdCancle"
