@@ -145,6 +145,8 @@ CliResult runLayoutCommand(const CliRequest& request) {
         return {ExitSuccess, {}, notices};
     }
     CliResult result = preview(request, layout, paint, start.plan, std::move(procedure));
+    for (const QString& notice : paint.notices)
+        result.errors += QStringLiteral("fenwold-cli: %1\n").arg(notice);
     result.errors = notices + result.errors;
     return result;
 }

@@ -7,6 +7,21 @@
 
 namespace ClassicControls {
 
+QColor vbColour(uint32_t value, const QColor& fallback) {
+    if (value == 0xFFFFFFFF)
+        return fallback;
+    if (value & 0x80000000) {
+        // GetSysColor's indexes, in Windows' classic scheme.
+        static const QRgb system[] = {0xD4D0C8, 0x3A6EA5, 0x0A246A, 0x808080, 0xD4D0C8, 0xFFFFFF, 0x000000, 0x000000,
+                                      0x000000, 0xFFFFFF, 0xD4D0C8, 0xD4D0C8, 0x808080, 0x0A246A, 0xFFFFFF, 0xD4D0C8,
+                                      0x808080, 0x808080, 0x000000, 0xD4D0C8, 0xFFFFFF, 0x404040, 0xD4D0C8, 0x000000,
+                                      0xFFFFE1, 0xB5B5B5, 0x000080, 0xA6CAF0, 0xC0C0C0};
+        const uint32_t index = value & 0xFFFFFF;
+        return index < std::size(system) ? QColor(system[index]) : fallback;
+    }
+    return QColor(int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF));
+}
+
 namespace {
 
 void edge(QPainter& painter, const QRectF& box, const QColor& topLeft, const QColor& bottomRight) {
@@ -19,10 +34,13 @@ void edge(QPainter& painter, const QRectF& box, const QColor& topLeft, const QCo
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
-void captionBeside(QPainter& painter, const QRectF& box, double mark, const QString& caption) {
-    painter.setPen(Qt::black);
-    painter.drawText(box.adjusted(mark + 4, 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
+void captionBeside(QPainter& painter, const QRectF& box, double mark, const QString& caption, bool markOnRight) {
+    painter.drawText(markOnRight ? box.adjusted(0, 0, -mark - 4, 0) : box.adjusted(mark + 4, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+}
+
+QRectF markRect(const QRectF& box, double side, bool markOnRight) {
+    return QRectF(markOnRight ? box.right() - side : box.left(), box.center().y() - side / 2, side, side);
 }
 
 } // namespace
@@ -37,25 +55,31 @@ void sunken(QPainter& painter, const QRectF& box) {
     edge(painter, box.adjusted(1, 1, -1, -1), DarkShadow, ButtonFace);
 }
 
-void frame(QPainter& painter, const QRectF& box, const QString& caption) {
+void frame(QPainter& painter, const QRectF& box, const QString& caption, bool line) {
+    const QPen text = painter.pen();
     const double top = box.top() + painter.fontMetrics().height() / 2.0;
-    const QRectF line(box.left(), top, box.width(), box.bottom() - top);
-    painter.setPen(ButtonShadow);
-    painter.drawRect(line.adjusted(0, 0, -2, -2));
-    painter.setPen(Qt::white);
-    painter.drawRect(line.adjusted(1, 1, -1, -1));
+    const QRectF edge(box.left(), top, box.width(), box.bottom() - top);
+    if (line) {
+        painter.setPen(ButtonShadow);
+        painter.drawRect(edge.adjusted(0, 0, -2, -2));
+        painter.setPen(Qt::white);
+        painter.drawRect(edge.adjusted(1, 1, -1, -1));
+    }
     if (caption.isEmpty())
         return;
-    const double width = std::min<double>(painter.fontMetrics().horizontalAdvance(caption) + 4, box.width() - 12);
+    QString shown = caption;
+    shown.remove(QLatin1Char('&'));
+    const double width = std::min<double>(painter.fontMetrics().horizontalAdvance(shown) + 4, box.width() - 12);
     const QRectF label(box.left() + 6, box.top(), std::max(width, 0.0), painter.fontMetrics().height());
-    painter.fillRect(label, ButtonFace);
-    painter.setPen(Qt::black);
+    painter.fillRect(label, painter.background());
+    painter.setPen(text);
     painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
 }
 
-void checkBox(QPainter& painter, const QRectF& box, const QString& caption, bool checked) {
+void checkBox(QPainter& painter, const QRectF& box, const QString& caption, bool checked, bool markOnRight) {
+    const QPen text = painter.pen();
     const double side = std::min(13.0, box.height());
-    const QRectF mark(box.left(), box.center().y() - side / 2, side, side);
+    const QRectF mark = markRect(box, side, markOnRight);
     painter.fillRect(mark, Qt::white);
     sunken(painter, mark);
     if (checked) {
@@ -64,12 +88,14 @@ void checkBox(QPainter& painter, const QRectF& box, const QString& caption, bool
                                        {mark.center().x() - 1, mark.bottom() - 4},
                                        {mark.right() - 3, mark.top() + 3}});
     }
-    captionBeside(painter, box, side, caption);
+    painter.setPen(text);
+    captionBeside(painter, box, side, caption, markOnRight);
 }
 
-void optionButton(QPainter& painter, const QRectF& box, const QString& caption, bool checked) {
+void optionButton(QPainter& painter, const QRectF& box, const QString& caption, bool checked, bool markOnRight) {
+    const QPen text = painter.pen();
     const double side = std::min(12.0, box.height());
-    const QRectF mark(box.left(), box.center().y() - side / 2, side, side);
+    const QRectF mark = markRect(box, side, markOnRight);
     painter.setBrush(Qt::white);
     painter.setPen(ButtonShadow);
     painter.drawEllipse(mark);
@@ -79,7 +105,8 @@ void optionButton(QPainter& painter, const QRectF& box, const QString& caption, 
         painter.drawEllipse(mark.center(), side / 5, side / 5);
     }
     painter.setBrush(Qt::NoBrush);
-    captionBeside(painter, box, side, caption);
+    painter.setPen(text);
+    captionBeside(painter, box, side, caption, markOnRight);
 }
 
 void arrow(QPainter& painter, const QRectF& box, int direction) {
@@ -116,6 +143,36 @@ void comboBox(QPainter& painter, const QRectF& box, const QString& text) {
     arrow(painter, button, 3);
     painter.setPen(Qt::black);
     painter.drawText(box.adjusted(4, 2, -side - 4, -2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+void captionButtons(QPainter& painter, const QRectF& bar, bool minimize, bool maximize) {
+    const double height = std::max(2.0, bar.height() - 4);
+    const double width = height * 16 / 14;
+    double right = bar.right() - 2;
+    const auto button = [&](int glyph) {
+        const QRectF r(right - width, bar.top() + 2, width, height);
+        painter.fillRect(r, ButtonFace);
+        raised(painter, r);
+        const QRectF g = r.adjusted(width / 4, height / 4, -width / 4, -height / 4);
+        painter.setPen(QPen(Qt::black, std::max(1.0, height / 10)));
+        painter.setBrush(Qt::NoBrush);
+        if (glyph == 0) {
+            painter.drawLine(g.topLeft(), g.bottomRight());
+            painter.drawLine(g.topRight(), g.bottomLeft());
+        } else if (glyph == 1) {
+            painter.drawRect(g);
+            painter.drawLine(g.topLeft() + QPointF(0, 1), g.topRight() + QPointF(0, 1));
+        } else {
+            painter.drawLine(QPointF(g.left(), g.bottom()), g.bottomRight() - QPointF(g.width() / 3, 0));
+        }
+        right -= width;
+    };
+    button(0);
+    right -= 2;
+    if (maximize || minimize) {
+        button(1);
+        button(2);
+    }
 }
 
 void scrollBar(QPainter& painter, const QRectF& box, bool horizontal) {

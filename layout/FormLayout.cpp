@@ -186,7 +186,10 @@ FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage) {
 }
 
 FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage, FormPaint& paint) {
-    return readLayout(QFileInfo(path).fileName(), codePage, &paint, [&] { return ItemReader(path, codePage); });
+    FormLayout layout =
+        readLayout(QFileInfo(path).fileName(), codePage, &paint, [&] { return ItemReader(path, codePage); });
+    readFrxEntries(paint, layout, path, codePage);
+    return layout;
 }
 
 FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage,

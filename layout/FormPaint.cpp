@@ -1,9 +1,14 @@
 #include "FormPaint.h"
 
+#include "FormLayout.h"
 #include "ItemRules.h"
 
 #include "Failure.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -32,6 +37,37 @@ QString captionOf(const QString& item) {
     }
 }
 
+// The value after "=", blanks and a comment after it removed: "9.75", "&H8000000F&", "-1  'True".
+QStringView valueOf(const QString& item) {
+    QStringView value = QStringView(item).sliced(item.indexOf(u'=') + 1).trimmed();
+    if (!value.startsWith(u'"')) {
+        const qsizetype comment = value.indexOf(u'\'');
+        if (comment >= 0)
+            value = value.first(comment).trimmed();
+    }
+    return value;
+}
+
+// A colour as VB writes it: &H00BBGGRR& or a system colour &H800000nn&, or its decimal value.
+std::optional<uint32_t> colourOf(const QString& item) {
+    QStringView value = valueOf(item);
+    bool ok = false;
+    uint32_t colour = 0;
+    if (value.startsWith(u"&H", Qt::CaseInsensitive)) {
+        value = value.sliced(2);
+        if (value.endsWith(u'&'))
+            value.chop(1);
+        colour = value.toUInt(&ok, 16);
+    } else {
+        colour = uint32_t(value.toLongLong(&ok));
+    }
+    return ok ? std::optional(colour) : std::nullopt;
+}
+
+int8_t smallNumberOf(const QString& item) {
+    return int8_t(std::clamp(numberOf(item).value_or(-1), -1, 127));
+}
+
 // "Tab(2).Control(0)" or "TabCaption(2)": the number in the first parentheses.
 int32_t firstIndex(QStringView keyword) {
     const qsizetype open = keyword.indexOf(u'(');
@@ -45,6 +81,31 @@ int32_t firstIndex(QStringView keyword) {
 
 const FormPaint::Tabs* FormPaint::tabsOf(size_t object) const {
     return findEntry(tabs, object);
+}
+
+const FormPaint::Style* FormPaint::styleOf(size_t object) const {
+    return findEntry(styles, object);
+}
+
+const QStringList* FormPaint::listOf(size_t object) const {
+    return findEntry(lists, object);
+}
+
+const QByteArray* FormPaint::pictureOf(size_t object, QStringView property) const {
+    for (auto at = std::lower_bound(pictures.begin(), pictures.end(), object,
+                                    [](const auto&entry, size_t o) { return entry.first < o; });
+         at != pictures.end() && at->first == object; ++at)
+        if (at->second.property.compare(property, Qt::CaseInsensitive) == 0)
+            return &at->second.bytes;
+    return nullptr;
+}
+
+void FormPaint::setText(size_t object, const QString& text) {
+    if (object >= textOf.size())
+        return;
+    textOf[object] = uint32_t(textSpans.size());
+    textSpans.emplace_back(uint32_t(textData.size()), uint32_t(text.size()));
+    textData += text;
 }
 
 const std::array<int32_t, 4>* FormPaint::lineOf(size_t object) const {
@@ -63,9 +124,15 @@ void FormPaintReader::see(const QString& item) {
         const QStringView rest = QStringView(item).sliced(13).trimmed();
         const qsizetype blank = rest.indexOf(u' ');
         m_blocks.append((blank < 0 ? rest : rest.first(blank)).toString());
+        if (m_blocks.size() == 1 && m_objects > 0 && m_blocks[0].compare(u"Font", Qt::CaseInsensitive) == 0) {
+            endFont();
+            m_font.emplace(current(), FormFont{});
+        }
         return;
     }
     if (isEndPropertyItem(item)) {
+        if (m_blocks.size() == 1)
+            endFont();
         if (!m_blocks.isEmpty())
             m_blocks.removeLast();
         return;
@@ -75,6 +142,8 @@ void FormPaintReader::see(const QString& item) {
             takeBlockProperty(item, current());
         return;
     }
+    if (isBeginItem(item) || isEndItem(item))
+        endFont();
     if (isBeginItem(item)) {
         m_open.push_back(m_objects++);
         m_paint.textOf.push_back(0);
@@ -92,8 +161,19 @@ void FormPaintReader::takeProperty(const QString& item, size_t object) {
     const QStringView keyword = itemKeyword(item);
     uint8_t& flags = m_paint.flags[object];
     if (keyword == u"Caption" || (keyword == u"Text" && !(flags & PaintFlag::HasText))) {
-        m_paint.textOf[object] = textIndex(captionOf(item));
+        if (const std::optional<FrxReference> frx = frxReference(valueOf(item))) {
+            m_paint.textOf[object] = 0;
+            m_paint.frxEntries.push_back({object, FormPaint::FrxKind::Text, keyword.toString(), *frx});
+        } else {
+            m_paint.textOf[object] = textIndex(captionOf(item));
+        }
         flags |= PaintFlag::HasText;
+    } else if (keyword == u"List" || keyword == u"Picture" || keyword == u"Icon") {
+        if (const std::optional<FrxReference> frx = frxReference(valueOf(item)))
+            m_paint.frxEntries.push_back({object,
+                                          keyword == u"List" ? FormPaint::FrxKind::Items : FormPaint::FrxKind::Picture,
+                                          keyword.toString(), *frx});
+    } else if (takeStyle(keyword, item, object)) {
     } else if (keyword == u"Visible") {
         if (numberOf(item).value_or(-1) == 0)
             flags |= PaintFlag::Hidden;
@@ -129,7 +209,105 @@ void FormPaintReader::takeProperty(const QString& item, size_t object) {
     }
 }
 
+bool FormPaintReader::takeStyle(QStringView keyword, const QString& item, size_t object) {
+    const auto colour = [&](uint32_t FormPaint::Style::*member) {
+        if (const std::optional<uint32_t> value = colourOf(item))
+            styleOf(object).*member = *value;
+    };
+    const auto small = [&](int8_t FormPaint::Style::*member) { styleOf(object).*member = smallNumberOf(item); };
+    if (keyword == u"BackColor")
+        colour(&FormPaint::Style::backColor);
+    else if (keyword == u"ForeColor")
+        colour(&FormPaint::Style::foreColor);
+    else if (keyword == u"BorderColor")
+        colour(&FormPaint::Style::borderColor);
+    else if (keyword == u"FillColor")
+        colour(&FormPaint::Style::fillColor);
+    else if (keyword == u"BorderWidth")
+        styleOf(object).borderWidth = int16_t(std::clamp(numberOf(item).value_or(1), 1, 8192));
+    else if (keyword == u"Alignment")
+        small(&FormPaint::Style::alignment);
+    else if (keyword == u"BorderStyle")
+        small(&FormPaint::Style::borderStyle);
+    else if (keyword == u"Appearance")
+        small(&FormPaint::Style::appearance);
+    else if (keyword == u"BackStyle")
+        small(&FormPaint::Style::backStyle);
+    else if (keyword == u"FillStyle")
+        small(&FormPaint::Style::fillStyle);
+    else if (keyword == u"Style")
+        small(&FormPaint::Style::style);
+    else if (keyword == u"Stretch")
+        small(&FormPaint::Style::stretch);
+    else if (keyword == u"UseMnemonic")
+        small(&FormPaint::Style::useMnemonic);
+    else if (keyword == u"ControlBox")
+        small(&FormPaint::Style::controlBox);
+    else if (keyword == u"MinButton")
+        small(&FormPaint::Style::minButton);
+    else if (keyword == u"MaxButton")
+        small(&FormPaint::Style::maxButton);
+    else if (keyword == u"FontName")
+        fontOf(object).name = captionOf(item);
+    else if (keyword == u"FontSize")
+        fontOf(object).size = valueOf(item).toFloat();
+    else if (keyword == u"FontBold")
+        fontOf(object).bold = numberOf(item).value_or(0) != 0;
+    else if (keyword == u"FontItalic")
+        fontOf(object).italic = numberOf(item).value_or(0) != 0;
+    else if (keyword == u"FontUnderline")
+        fontOf(object).underline = numberOf(item).value_or(0) != 0;
+    else if (keyword == u"FontStrikethru")
+        fontOf(object).strikeout = numberOf(item).value_or(0) != 0;
+    else
+        return false;
+    return true;
+}
+
+FormPaint::Style& FormPaintReader::styleOf(size_t object) {
+    if (m_paint.styles.empty() || m_paint.styles.back().first != object)
+        m_paint.styles.emplace_back(object, FormPaint::Style{});
+    return m_paint.styles.back().second;
+}
+
+FormFont& FormPaintReader::fontOf(size_t object) {
+    if (!m_font || m_font->first != object) {
+        endFont();
+        m_font.emplace(object, FormFont{});
+    }
+    return m_font->second;
+}
+
+// Fonts are few on any form: a control array shares one entry.
+void FormPaintReader::endFont() {
+    if (!m_font)
+        return;
+    const auto [object, font] = *m_font;
+    m_font.reset();
+    const auto known = std::find(m_paint.fonts.begin(), m_paint.fonts.end(), font);
+    styleOf(object).font = int32_t(known - m_paint.fonts.begin());
+    if (known == m_paint.fonts.end())
+        m_paint.fonts.push_back(font);
+}
+
 void FormPaintReader::takeBlockProperty(const QString& item, size_t object) {
+    if (m_blocks.size() == 1 && m_font && m_font->first == object) {
+        const QStringView keyword = itemKeyword(item);
+        FormFont& font = m_font->second;
+        if (keyword == u"Name")
+            font.name = captionOf(item);
+        else if (keyword == u"Size")
+            font.size = valueOf(item).toFloat();
+        else if (keyword == u"Weight")
+            font.bold = numberOf(item).value_or(400) >= 600;
+        else if (keyword == u"Italic")
+            font.italic = numberOf(item).value_or(0) != 0;
+        else if (keyword == u"Underline")
+            font.underline = numberOf(item).value_or(0) != 0;
+        else if (keyword == u"Strikethrough")
+            font.strikeout = numberOf(item).value_or(0) != 0;
+        return;
+    }
     // A TabStrip's tabs: BeginProperty Tabs, then one BeginProperty TabN per tab holding its Caption.
     static const QRegularExpression tabBlock(QStringLiteral("^Tab[0-9]+$"));
     if (m_blocks.size() == 2 && m_blocks[0] == u"Tabs" && tabBlock.match(m_blocks[1]).hasMatch() &&
@@ -161,6 +339,7 @@ uint32_t FormPaintReader::textIndex(const QString& text) {
 }
 
 FormPaint FormPaintReader::take(size_t objectCount) {
+    endFont();
     m_paint.textOf.resize(objectCount, 0);
     m_paint.flags.resize(objectCount, 0);
     m_paint.textData.squeeze();
@@ -168,5 +347,81 @@ FormPaint FormPaintReader::take(size_t objectCount) {
     std::erase_if(m_paint.shapes, beyond);
     std::erase_if(m_paint.lines, beyond);
     std::erase_if(m_paint.tabs, beyond);
+    std::erase_if(m_paint.styles, beyond);
+    std::erase_if(m_paint.frxEntries, [objectCount](const FormPaint::FrxEntry& e) { return e.object >= objectCount; });
     return std::move(m_paint);
+}
+
+void readFrxEntries(FormPaint& paint, const FormLayout& layout, const QString& formPath, const AnsiCodePage& codePage) {
+    const QDir folder = QFileInfo(formPath).absoluteDir();
+    std::vector<std::pair<QString, std::optional<FrxFile>>> files;
+    const auto fileNamed = [&](const QString& name) -> const FrxFile* {
+        for (const auto& [known, file] : files)
+            if (known.compare(name, Qt::CaseInsensitive) == 0)
+                return file ? &*file : nullptr;
+        // Written on Windows: the name in the form file need not match the file's case.
+        QString path = folder.filePath(name);
+        if (!QFileInfo::exists(path))
+            for (const QString& entry : folder.entryList(QDir::Files))
+                if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                    path = folder.filePath(entry);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            paint.notices.append(
+                QCoreApplication::translate("fenwold-layout", "%1 がないため、そこにある文字と絵は描かれません")
+                    .arg(name));
+            files.emplace_back(name, std::nullopt);
+            return nullptr;
+        }
+        files.emplace_back(name, FrxFile(file.readAll()));
+        return &*files.back().second;
+    };
+    QStringDecoder decoder = codePage.decoder();
+    const auto decoded = [&](const QByteArray& bytes) { return decoder.decode(bytes); };
+    std::vector<std::pair<QString, int>> cut;
+    for (const FormPaint::FrxEntry& entry : paint.frxEntries) {
+        const FrxFile* file = fileNamed(entry.reference.file);
+        if (!file)
+            continue;
+        // Other libraries' controls keep their own streams under the same names.
+        const bool intrinsic = layout.objects[entry.object].row.OBJTYPE.startsWith(u"VB.");
+        bool read = true;
+        if (entry.kind == FormPaint::FrxKind::Text) {
+            if (!intrinsic)
+                continue;
+            const std::optional<QByteArray> text = file->text(entry.reference.offset);
+            if (text)
+                paint.setText(entry.object, decoded(*text));
+            read = bool(text);
+        } else if (entry.kind == FormPaint::FrxKind::Items) {
+            const std::optional<QList<QByteArray>> items = file->items(entry.reference.offset);
+            if (items && intrinsic) {
+                QStringList list;
+                for (const QByteArray& item : *items)
+                    list.append(decoded(item));
+                paint.lists.emplace_back(entry.object, list);
+            }
+            read = bool(items);
+        } else {
+            const std::optional<QByteArray> picture = file->picture(entry.reference.offset);
+            if (picture && !picture->isEmpty())
+                paint.pictures.emplace_back(entry.object, FormPaint::Picture{entry.property, *picture});
+            read = bool(picture);
+        }
+        if (!read) {
+            const auto known = std::find_if(cut.begin(), cut.end(), [&](const auto& c) {
+                return c.first.compare(entry.reference.file, Qt::CaseInsensitive) == 0;
+            });
+            if (known == cut.end())
+                cut.emplace_back(entry.reference.file, 1);
+            else
+                ++known->second;
+        }
+    }
+    for (const auto& [name, count] : cut)
+        paint.notices.append(
+            QCoreApplication::translate("fenwold-layout", "%1 は途中で切れているため、%2 個の項目が描かれません")
+                .arg(name)
+                .arg(count));
+    paint.frxEntries = {};
 }

@@ -1,12 +1,30 @@
 #pragma once
 
+#include "FrxFile.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
+
+class AnsiCodePage;
+struct FormLayout;
+
+// A font as the form file gives it, in points; the picture maps the name to a family the system has.
+struct FormFont {
+    QString name;
+    float size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    bool operator==(const FormFont&) const = default;
+};
 
 // What only a picture of the form needs, kept apart from FormLayout so that the plan, the procedure and the
 // preview's rows of a form of many objects do not carry it. One entry per FormLayout::objects entry; texts that
@@ -31,6 +49,48 @@ struct FormPaint {
         std::vector<QStringList> controls;
     };
     std::vector<std::pair<size_t, Tabs>> tabs;
+    // The properties of look an object sets in the file; -1 (or NoColor) for one left at VB's default.
+    static constexpr uint32_t NoColor = 0xFFFFFFFF;
+    struct Style {
+        int32_t font = -1; // an index into fonts
+        uint32_t backColor = NoColor;
+        uint32_t foreColor = NoColor;
+        uint32_t borderColor = NoColor;
+        uint32_t fillColor = NoColor;
+        int16_t borderWidth = -1;
+        int8_t alignment = -1;
+        int8_t borderStyle = -1;
+        int8_t appearance = -1;
+        int8_t backStyle = -1;
+        int8_t fillStyle = -1;
+        int8_t style = -1; // a button's or check box's Style (1 graphical), a combo box's
+        int8_t stretch = -1;
+        int8_t useMnemonic = -1;
+        int8_t controlBox = -1;
+        int8_t minButton = -1;
+        int8_t maxButton = -1;
+    };
+    std::vector<std::pair<size_t, Style>> styles;
+    std::vector<FormFont> fonts;
+    // The entries the form file keeps in its .frx files, until readFrxEntries reads them.
+    enum class FrxKind : uint8_t { Text, Items, Picture };
+    struct FrxEntry {
+        size_t object = 0;
+        FrxKind kind = FrxKind::Text;
+        QString property;
+        FrxReference reference;
+    };
+    std::vector<FrxEntry> frxEntries;
+    // A list or combo box's items (List).
+    std::vector<std::pair<size_t, QStringList>> lists;
+    // A picture property's image file bytes: Picture, Icon, DownPicture and the like.
+    struct Picture {
+        QString property;
+        QByteArray bytes;
+    };
+    std::vector<std::pair<size_t, Picture>> pictures;
+    // What could not be read beside the form file (a missing or cut .frx), one line each.
+    QStringList notices;
 
     QString text(size_t object) const {
         if (object >= textOf.size())
@@ -42,7 +102,17 @@ struct FormPaint {
     const Tabs* tabsOf(size_t object) const;
     const std::array<int32_t, 4>* lineOf(size_t object) const;
     int32_t shapeOf(size_t object) const;
+    const Style* styleOf(size_t object) const;
+    const QStringList* listOf(size_t object) const;
+    // The object's picture for that property, if the .frx holds one.
+    const QByteArray* pictureOf(size_t object, QStringView property) const;
+    void setText(size_t object, const QString& text);
 };
+
+// Reads the entries of frxEntries from the .frx files beside the form file at formPath, in the form's code page,
+// into the texts, lists and pictures. What it cannot read it names in notices; a form without its .frx is drawn
+// without what it keeps there.
+void readFrxEntries(FormPaint& paint, const FormLayout& layout, const QString& formPath, const AnsiCodePage& codePage);
 
 namespace PaintFlag {
 inline constexpr uint8_t Hidden = 1;  // saved with Visible = False
@@ -51,7 +121,7 @@ inline constexpr uint8_t HasText = 4; // the text is a Caption or Text the file 
 } // namespace PaintFlag
 
 // Collects FormPaint from the items of a form file as ScalePropertiesReader does, one entry per Begin item, and
-// inside property blocks only the captions of a TabStrip's tabs.
+// inside property blocks only the captions of a TabStrip's tabs and the Font.
 class FormPaintReader {
 public:
     void see(const QString& item);
@@ -63,6 +133,11 @@ private:
     size_t current() const { return m_open.empty() ? 0 : m_open.back(); }
     FormPaint::Tabs& tabsOf(size_t object);
     uint32_t textIndex(const QString& text);
+    FormPaint::Style& styleOf(size_t object);
+    FormFont& fontOf(size_t object);
+    void endFont();
+    // Takes a property of look; false when the keyword is none of them.
+    bool takeStyle(QStringView keyword, const QString& item, size_t object);
 
     FormPaint m_paint;
     size_t m_objects = 0;
@@ -71,4 +146,6 @@ private:
     QStringList m_blocks;
     std::vector<std::pair<QString, uint32_t>> m_recentTexts;
     bool m_ended = false;
+    // The font being read (a Font block or the old FontName, FontSize ... properties), until its object ends.
+    std::optional<std::pair<size_t, FormFont>> m_font;
 };

@@ -1,11 +1,13 @@
 #include "FormPicture.h"
 
 #include "ClassicControls.h"
+#include "FormFonts.h"
 #include "LayoutRules.h"
 
 #include "ObjectLabel.h"
 
 #include <QFontDatabase>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
@@ -19,6 +21,40 @@ bool drawnUnderWindows(const QString& type) {
 bool isTabControl(const QString& type) {
     return type == u"TabDlg.SSTab" || type.endsWith(u".TabStrip");
 }
+
+Qt::Alignment horizontalAlignment(int8_t alignment) {
+    return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+Qt::PenStyle penStyle(int8_t borderStyle) {
+    switch (borderStyle) {
+    case 0:
+        return Qt::NoPen;
+    case 2:
+        return Qt::DashLine;
+    case 3:
+        return Qt::DotLine;
+    case 4:
+        return Qt::DashDotLine;
+    case 5:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+// A single black line for Appearance = 0 (flat), else the sunken 3-D edge.
+void border(QPainter& painter, const QRectF& box, int8_t appearance) {
+    if (appearance == 0) {
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    } else {
+        ClassicControls::sunken(painter, box);
+    }
+}
+
+const FormPaint::Style NoStyle;
 
 template <typename Entries> auto* entryOf(Entries& entries, size_t object) {
     const auto at = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == object; });
@@ -40,7 +76,8 @@ QString FormPicture::japaneseFamily() {
 }
 
 FormPicture::FormPicture(const FormLayout& layout, const FormPaint& paint)
-    : m_layout(layout), m_paint(paint), m_page(layout.objects.size(), -1), m_font(japaneseFamily()) {
+    : m_layout(layout), m_paint(paint), m_page(layout.objects.size(), -1),
+      m_defaultFont(defaultFormFont(layout.codePage)) {
     const size_t count = layout.objects.size();
     // Children per owner without a vector each: counts, then offsets.
     std::vector<uint32_t> first(count + 1, 0);
@@ -80,9 +117,50 @@ FormPicture::FormPicture(const FormLayout& layout, const FormPaint& paint)
                     m_page[children[c]] = int16_t(page);
         }
     }
+    for (const auto& [object, picture] : paint.pictures) {
+        const QString format = imageFormatName(picture.bytes);
+        QImage image = QImage::fromData(picture.bytes, format == u"CUR" ? "ICO" : nullptr);
+        if (object == 0 && picture.property.compare(u"Icon", Qt::CaseInsensitive) == 0) {
+            m_icon = image;
+        } else if (picture.property.compare(u"Picture", Qt::CaseInsensitive) == 0) {
+            if (!image.isNull())
+                m_images.emplace_back(object, std::move(image));
+            else
+                m_unreadable.emplace_back(object, format.isEmpty() ? QStringLiteral("?") : format);
+        }
+    }
+    for (size_t i = 1; i < count; ++i)
+        if (layout.objects[i].owner == 0 && layout.objects[i].row.OBJTYPE == u"VB.Menu" &&
+            !paint.has(i, PaintFlag::Hidden))
+            m_menus.push_back(i);
     // The design geometry straight from the rows: a run at the design size gives them back, and a form of many
     // objects need not hold a second set of placements.
     place({});
+}
+
+const FormPaint::Style& FormPicture::styleOf(size_t object) const {
+    const FormPaint::Style* style = m_paint.styleOf(object);
+    return style ? *style : NoStyle;
+}
+
+// VB saves a control's font only where it differs from its container's.
+const FormFont& FormPicture::formFontOf(size_t object) const {
+    for (size_t o = object;; o = m_layout.objects[o].owner) {
+        const int32_t font = styleOf(o).font;
+        if (font >= 0 && size_t(font) < m_paint.fonts.size())
+            return m_paint.fonts[size_t(font)];
+        if (o == 0)
+            return m_defaultFont;
+    }
+}
+
+QFont FormPicture::fontOf(size_t object, double scale) const {
+    const FormFont& font = formFontOf(object);
+    QFont result = systemFont(font, m_layout.codePage);
+    // Points of 20 twips; Windows rounds a font to whole pixels.
+    const double size = font.size > 0 ? font.size : m_defaultFont.size;
+    result.setPixelSize(std::max(1, int(size * 20 * scale + 0.5)));
+    return result;
 }
 
 void FormPicture::place(const std::vector<Placement>& placements) {
@@ -168,14 +246,28 @@ void FormPicture::paint(QPainter& painter, double scale, const PictureMarks& mar
     const LayoutObject& form = m_layout.objects.front();
     const QRectF client(0, 0, double(form.row.OBJWIDTH) * scale, double(form.row.OBJHEIGHT) * scale);
     painter.save();
-    QFont font = m_font;
-    font.setPixelSize(std::max(6, int(180 * scale + 0.5)));
-    painter.setFont(font);
+    painter.fillRect(client, ClassicControls::vbColour(styleOf(0).backColor, ClassicControls::ButtonFace));
+    paintImage(painter, 0, client, scale, false, false);
+    // A form of many objects shares a few fonts: each is made once per picture.
+    std::vector<std::pair<const FormFont*, QFont>> fonts;
+    const FormFont* current = nullptr;
+    const auto useFont = [&](size_t object) {
+        const FormFont* wanted = &formFontOf(object);
+        if (wanted == current)
+            return;
+        current = wanted;
+        const auto known = std::find_if(fonts.begin(), fonts.end(), [&](const auto& f) { return f.first == wanted; });
+        if (known != fonts.end()) {
+            painter.setFont(known->second);
+            return;
+        }
+        fonts.emplace_back(wanted, fontOf(object, scale));
+        painter.setFont(fonts.back().second);
+    };
     std::vector<QRectF> clip(m_layout.objects.size());
     std::vector<bool> shown(m_layout.objects.size(), false);
     clip[0] = painter.clipBoundingRect().isEmpty() ? QRectF(-1e6, -1e6, 2e6, 2e6) : painter.clipBoundingRect();
     shown[0] = true;
-    (void)client;
     for (uint32_t object : m_order) {
         if (object == 0)
             continue;
@@ -192,14 +284,20 @@ void FormPicture::paint(QPainter& painter, double scale, const PictureMarks& mar
                                                                       : box.adjusted(2, 2, -2, -2));
         painter.setClipRect(inside);
         if (isLine) {
-            if (const std::array<int32_t, 4>* line = m_paint.lineOf(object)) {
+            const FormPaint::Style& style = styleOf(object);
+            const std::array<int32_t, 4>* line = m_paint.lineOf(object);
+            if (line && style.borderStyle != 0) {
                 const QPointF origin = o.owner > 0 ? this->box(o.owner).topLeft() : QPointF();
-                painter.setPen(Qt::black);
+                // BorderWidth is in pixels; VB draws a wide line solid whatever its BorderStyle.
+                const double width = std::max(1.0, std::max<int16_t>(style.borderWidth, 1) * TwipsPerPixel * scale);
+                painter.setPen(QPen(ClassicControls::vbColour(style.borderColor, Qt::black), width,
+                                    style.borderWidth > 1 ? Qt::SolidLine : penStyle(style.borderStyle), Qt::FlatCap));
                 painter.drawLine(QPointF(origin.x() + (*line)[0], origin.y() + (*line)[1]) * scale,
                                  QPointF(origin.x() + (*line)[2], origin.y() + (*line)[3]) * scale);
             }
             continue;
         }
+        useFont(object);
         paintObject(painter, object, box, scale);
         if (m_paint.has(object, PaintFlag::Hidden)) {
             painter.fillRect(box, QBrush(QColor(90, 90, 90, 110), Qt::BDiagPattern));
@@ -222,38 +320,95 @@ void FormPicture::paint(QPainter& painter, double scale, const PictureMarks& mar
     painter.restore();
 }
 
+void FormPicture::paintImage(QPainter& painter, size_t object, const QRectF& box, double scale, bool centred,
+                             bool stretched) const {
+    const QImage* image = entryOf(m_images, object);
+    if (!image) {
+        if (const QString* format = entryOf(m_unreadable, object)) {
+            painter.setPen(QPen(ClassicControls::DarkShadow, 1, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            const QRectF r = box.adjusted(2, 2, -3, -3);
+            painter.drawRect(r);
+            painter.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, *format);
+        }
+        return;
+    }
+    const double pixel = TwipsPerPixel * scale;
+    QSizeF size = stretched ? box.size() : QSizeF(image->width() * pixel, image->height() * pixel);
+    QPointF at = centred ? box.center() - QPointF(size.width() / 2, size.height() / 2) : box.topLeft();
+    painter.drawImage(QRectF(at, size), *image);
+}
+
 void FormPicture::paintObject(QPainter& painter, size_t object, const QRectF& box, double scale) const {
     using namespace ClassicControls;
     const LayoutObject& o = m_layout.objects[object];
     const QString& type = o.row.OBJTYPE;
     const QString text = m_paint.text(object);
     const bool checked = m_paint.has(object, PaintFlag::Checked);
+    const FormPaint::Style& style = styleOf(object);
     const QRectF inner = box.adjusted(3, 2, -3, -2);
+    const QColor fore = vbColour(style.foreColor, Qt::black);
+    const QColor face = vbColour(style.backColor, ButtonFace);
+    const Qt::Alignment across = horizontalAlignment(style.alignment);
+    painter.setBackground(face);
     if (type == u"VB.CommandButton") {
-        painter.fillRect(box, ButtonFace);
+        // Only a graphical button (Style = 1) shows its BackColor and Picture.
+        const bool graphical = style.style == 1;
+        painter.fillRect(box, graphical ? face : ButtonFace);
         raised(painter, box);
-        painter.setPen(Qt::black);
+        if (graphical)
+            paintImage(painter, object, inner, scale, true, false);
+        painter.setPen(fore);
         painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
     } else if (type == u"VB.TextBox" || type == u"VB.ListBox" || type == u"VB.FileListBox" ||
                type == u"VB.DirListBox") {
-        painter.fillRect(box, Qt::white);
-        sunken(painter, box);
-        painter.setPen(Qt::black);
-        painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop | (o.multiLine ? Qt::TextWordWrap : Qt::TextSingleLine),
-                         text);
+        painter.fillRect(box, vbColour(style.backColor, Qt::white));
+        if (style.borderStyle != 0)
+            border(painter, box, style.appearance);
+        painter.setPen(fore);
+        const QStringList* items = m_paint.listOf(object);
+        if (type == u"VB.TextBox") {
+            painter.drawText(inner, across | Qt::AlignTop | (o.multiLine ? Qt::TextWordWrap : Qt::TextSingleLine),
+                             text);
+        } else if (items && !items->isEmpty()) {
+            painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, items->join(u'\n'));
+        } else if (type == u"VB.ListBox") {
+            // At design VB shows an empty list box's name.
+            painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, codeName(m_layout, object));
+        }
     } else if (type == u"VB.ComboBox" || type == u"VB.DriveListBox") {
-        comboBox(painter, box, text);
+        painter.setPen(fore);
+        const QStringList* items = m_paint.listOf(object);
+        comboBox(painter, box,
+                 text.isEmpty() && style.style == 2 && items && !items->isEmpty() ? items->first() : text);
     } else if (type == u"VB.Label") {
-        painter.setPen(Qt::black);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        if (style.backStyle != 0)
+            painter.fillRect(box, face);
+        if (style.borderStyle == 1)
+            border(painter, box, style.appearance);
+        painter.setPen(fore);
+        painter.drawText(style.borderStyle == 1 ? box.adjusted(2, 2, -2, -2) : box,
+                         across | Qt::AlignTop | Qt::TextWordWrap |
+                             (style.useMnemonic == 0 ? Qt::TextFlag(0) : Qt::TextShowMnemonic),
+                         text);
     } else if (type == u"VB.Frame") {
-        frame(painter, box, text);
-    } else if (type == u"VB.CheckBox") {
-        checkBox(painter, box, text, checked);
-    } else if (type == u"VB.OptionButton") {
-        optionButton(painter, box, text, checked);
+        painter.fillRect(box, face);
+        painter.setPen(fore);
+        frame(painter, box, text, style.borderStyle != 0);
+    } else if (type == u"VB.CheckBox" || type == u"VB.OptionButton") {
+        if (style.backStyle != 0)
+            painter.fillRect(box, face);
+        painter.setPen(fore);
+        if (type == u"VB.CheckBox")
+            checkBox(painter, box, text, checked, style.alignment == 1);
+        else
+            optionButton(painter, box, text, checked, style.alignment == 1);
     } else if (type == u"VB.PictureBox") {
-        sunken(painter, box);
+        painter.fillRect(box, face);
+        const double edge = style.borderStyle == 0 ? 0 : style.appearance == 0 ? 1 : 2;
+        paintImage(painter, object, box.adjusted(edge, edge, -edge, -edge), scale, false, false);
+        if (style.borderStyle != 0)
+            border(painter, box, style.appearance);
     } else if (type == u"VB.HScrollBar" || type == u"VB.VScrollBar") {
         scrollBar(painter, box, type == u"VB.HScrollBar");
     } else if (type == u"VB.Shape") {
@@ -263,17 +418,37 @@ void FormPicture::paintObject(QPainter& painter, size_t object, const QRectF& bo
             const double side = std::min(r.width(), r.height());
             r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
         }
-        painter.setPen(Qt::black);
+        const double width = std::max(1.0, std::max<int16_t>(style.borderWidth, 1) * TwipsPerPixel * scale);
+        painter.setPen(style.borderStyle == 0
+                           ? QPen(Qt::NoPen)
+                           : QPen(vbColour(style.borderColor, Qt::black), width,
+                                  style.borderWidth > 1 ? Qt::SolidLine : penStyle(style.borderStyle)));
+        // FillStyle 0 fills solid with FillColor over the BackColor of an opaque shape; other fills are hatches.
+        const auto outline = [&](const QBrush& brush) {
+            painter.setBrush(brush);
+            if (shape == 2 || shape == 3)
+                painter.drawEllipse(r);
+            else if (shape == 4 || shape == 5)
+                painter.drawRoundedRect(r, r.width() / 8, r.height() / 8);
+            else
+                painter.drawRect(r);
+        };
+        if (style.backStyle == 1)
+            outline(vbColour(style.backColor, Qt::white));
+        if (style.fillStyle >= 0 && style.fillStyle != 1)
+            outline(QBrush(vbColour(style.fillColor, Qt::black),
+                           style.fillStyle == 0 ? Qt::SolidPattern
+                                                : Qt::BrushStyle(int(Qt::HorPattern) + style.fillStyle - 2)));
+        outline(Qt::NoBrush);
         painter.setBrush(Qt::NoBrush);
-        if (shape == 2 || shape == 3)
-            painter.drawEllipse(r);
-        else if (shape == 4 || shape == 5)
-            painter.drawRoundedRect(r, r.width() / 8, r.height() / 8);
-        else
-            painter.drawRect(r);
     } else if (type == u"VB.Image") {
-        painter.setPen(QPen(ButtonShadow, 1, Qt::DotLine));
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        if (!entryOf(m_images, object) && !entryOf(m_unreadable, object)) {
+            painter.setPen(QPen(ButtonShadow, 1, Qt::DotLine));
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        }
+        paintImage(painter, object, box, scale, false, style.stretch == 1);
+        if (style.borderStyle == 1)
+            border(painter, box, style.appearance);
     } else if (isTabControl(type)) {
         paintTabs(painter, object, box, scale);
     } else {
@@ -283,6 +458,87 @@ void FormPicture::paintObject(QPainter& painter, size_t object, const QRectF& bo
         painter.drawRect(box.adjusted(0, 0, -1, -1));
         painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, codeName(m_layout, object));
     }
+}
+
+QMarginsF FormPicture::frameMargins(double scale) const {
+    const FormPaint::Style& style = styleOf(0);
+    const double pixel = TwipsPerPixel * scale;
+    const int8_t borderStyle = style.borderStyle < 0 ? 2 : style.borderStyle;
+    if (borderStyle == 0)
+        return QMarginsF(0, m_menus.empty() ? 0 : 19 * pixel, 0, 0);
+    const double edge = (borderStyle == 2 || borderStyle == 5 ? 4 : 3) * pixel;
+    const double title = (borderStyle >= 4 ? 16 : 19) * pixel;
+    return QMarginsF(edge, edge + title + (m_menus.empty() ? 0 : 19 * pixel), edge, edge);
+}
+
+void FormPicture::paintFrame(QPainter& painter, QSizeF client, double scale) const {
+    using namespace ClassicControls;
+    const QMarginsF margins = frameMargins(scale);
+    const double pixel = TwipsPerPixel * scale;
+    const QRectF window = QRectF(QPointF(), client).marginsAdded(margins);
+    const FormPaint::Style& style = styleOf(0);
+    const int8_t borderStyle = style.borderStyle < 0 ? 2 : style.borderStyle;
+    painter.save();
+    painter.setClipping(false);
+    double menuTop = window.top();
+    if (borderStyle != 0) {
+        painter.fillRect(window, ButtonFace);
+        raised(painter, window);
+        const double edge = margins.left();
+        const QRectF bar(window.left() + edge, window.top() + edge, window.width() - 2 * edge,
+                         (borderStyle >= 4 ? 15 : 18) * pixel);
+        QLinearGradient gradient(bar.topLeft(), bar.topRight());
+        gradient.setColorAt(0, QColor(10, 36, 106));
+        gradient.setColorAt(1, QColor(166, 202, 240));
+        painter.fillRect(bar, gradient);
+        double textLeft = bar.left() + 3 * pixel;
+        const bool controlBox = style.controlBox != 0;
+        if (controlBox && borderStyle < 3) {
+            const QRectF icon(bar.left() + 2 * pixel, bar.center().y() - 8 * pixel, 16 * pixel, 16 * pixel);
+            if (!m_icon.isNull()) {
+                painter.drawImage(icon, m_icon);
+            } else {
+                painter.fillRect(icon.adjusted(pixel, 2 * pixel, -pixel, -pixel), Qt::white);
+                painter.fillRect(
+                    QRectF(icon.left() + pixel, icon.top() + 2 * pixel, icon.width() - 2 * pixel, 3 * pixel),
+                    QColor(10, 36, 106));
+            }
+            textLeft = icon.right() + 3 * pixel;
+        }
+        QFont caption = systemFont(FormFont{QStringLiteral("Tahoma"), 8, true}, m_layout.codePage);
+        caption.setPixelSize(std::max(1, int(11 * pixel + 0.5)));
+        painter.setFont(caption);
+        painter.setPen(Qt::white);
+        const bool sizes = borderStyle == 1 || borderStyle == 2;
+        const bool minimize = controlBox && sizes && (style.minButton < 0 ? borderStyle == 2 : style.minButton != 0);
+        const bool maximize = controlBox && sizes && (style.maxButton < 0 ? borderStyle == 2 : style.maxButton != 0);
+        const double buttons = controlBox ? ((minimize || maximize) ? 3 : 1) * bar.height() * 16 / 14 + 4 : 0;
+        painter.drawText(QRectF(textLeft, bar.top(), bar.right() - buttons - textLeft, bar.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_paint.text(0));
+        if (controlBox)
+            captionButtons(painter, bar, minimize, maximize);
+        menuTop = bar.bottom() + pixel;
+    }
+    if (!m_menus.empty()) {
+        const QRectF bar(0, menuTop, client.width(), 19 * pixel);
+        painter.fillRect(bar, ButtonFace);
+        QFont menu = systemFont(FormFont{QStringLiteral("Tahoma"), 8}, m_layout.codePage);
+        menu.setPixelSize(std::max(1, int(11 * pixel + 0.5)));
+        painter.setFont(menu);
+        painter.setPen(Qt::black);
+        painter.setClipRect(bar);
+        double left = bar.left() + 2 * pixel;
+        for (size_t object : m_menus) {
+            const QString text = m_paint.text(object);
+            QString shown = text;
+            shown.remove(QLatin1Char('&'));
+            const double width = painter.fontMetrics().horizontalAdvance(shown) + 14 * pixel;
+            painter.drawText(QRectF(left, bar.top(), width, bar.height()),
+                             Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text);
+            left += width;
+        }
+    }
+    painter.restore();
 }
 
 void FormPicture::paintTabs(QPainter& painter, size_t object, const QRectF& box, double scale) const {
@@ -301,7 +557,8 @@ void FormPicture::paintTabs(QPainter& painter, size_t object, const QRectF& box,
         raised(painter, r.adjusted(0, 0, 0, 2));
         if (t == shown)
             painter.fillRect(QRectF(r.left() + 2, r.bottom() - 1, r.width() - 4, 3), ButtonFace);
-        painter.setPen(Qt::black);
-        painter.drawText(r.adjusted(3, 1, -3, 0), Qt::AlignCenter | Qt::TextSingleLine, tabs->captions[t]);
+        painter.setPen(vbColour(styleOf(object).foreColor, Qt::black));
+        painter.drawText(r.adjusted(3, 1, -3, 0), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                         tabs->captions[t]);
     }
 }

@@ -5,6 +5,8 @@
 #include "RunProcedure.h"
 
 #include <QFont>
+#include <QImage>
+#include <QMarginsF>
 #include <QRectF>
 
 #include <optional>
@@ -44,8 +46,18 @@ public:
     // The tab of a tab control at that point, if the point lies on one.
     std::optional<std::pair<size_t, int32_t>> tabAt(QPointF twips, double scale) const;
 
-    // Paints the client area at the given scale (pixels per twip) with its top-left corner at the painter's origin.
+    // Paints the client area at the given scale (pixels per twip) with its top-left corner at the painter's origin:
+    // the form's BackColor and Picture, then the controls.
     void paint(QPainter& painter, double scale, const PictureMarks& marks = {}) const;
+    // The window around a client area of that size in pixels (its top-left corner at the painter's origin): the
+    // border and title bar its BorderStyle gives, with the Icon, Caption and control box, and the menu bar with
+    // the captions of the top-level menus. frameMargins says how much room they take at the scale.
+    QMarginsF frameMargins(double scale) const;
+    void paintFrame(QPainter& painter, QSizeF client, double scale) const;
+    // The font an object's text is drawn in at the scale: its own, else its container's, else the form's.
+    QFont fontOf(size_t object, double scale) const;
+    // What could not be read beside the form file, one line each.
+    const QStringList& notices() const { return m_paint.notices; }
 
     const FormLayout& layout() const { return m_layout; }
 
@@ -54,6 +66,10 @@ public:
 
 private:
     void paintObject(QPainter& painter, size_t object, const QRectF& box, double scale) const;
+    void paintImage(QPainter& painter, size_t object, const QRectF& box, double scale, bool centred,
+                    bool stretched) const;
+    const FormPaint::Style& styleOf(size_t object) const;
+    const FormFont& formFontOf(size_t object) const;
     void paintTabs(QPainter& painter, size_t object, const QRectF& box, double scale) const;
     bool shownOnItsPage(size_t object) const;
     double tabHeight(double scale) const;
@@ -74,5 +90,11 @@ private:
         }
     };
     std::vector<Box> m_boxes;
-    QFont m_font;
+    // The Picture of each object that has one the system can read, and the format of those it cannot.
+    std::vector<std::pair<size_t, QImage>> m_images;
+    std::vector<std::pair<size_t, QString>> m_unreadable;
+    QImage m_icon;
+    // The top-level menus shown in the menu bar.
+    std::vector<size_t> m_menus;
+    FormFont m_defaultFont;
 };

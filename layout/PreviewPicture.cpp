@@ -13,23 +13,28 @@ constexpr int Margin = 16;
 constexpr int CaptionHeight = 22;
 constexpr double LargestPanel = 640;
 
-void drawPanel(QPainter& painter, const FormPicture& picture, QPointF at, QSizeF client, double scale,
-               const QString& title) {
+// The form's window drawn under its heading; returns the panel's width.
+double drawPanel(QPainter& painter, const FormPicture& picture, QPointF at, QSizeF client, double scale,
+                 const QString& title) {
+    const QMarginsF frame = picture.frameMargins(scale);
     painter.save();
     painter.translate(at);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(0, 0, client.width() * scale + 200, CaptionHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      title);
-    painter.translate(0, CaptionHeight);
-    const QRectF form(0, 0, client.width() * scale, client.height() * scale);
-    painter.fillRect(form, ClassicControls::ButtonFace);
+    painter.translate(frame.left(), CaptionHeight + frame.top());
+    const QSizeF pixels = client * scale;
+    picture.paintFrame(painter, pixels, scale);
     // The heading stays clear of the controls at any size.
-    painter.setClipRect(form);
+    painter.setClipRect(QRectF(QPointF(), pixels));
     picture.paint(painter, scale);
     painter.setClipping(false);
-    painter.setPen(ClassicControls::DarkShadow);
-    painter.drawRect(form.adjusted(0, 0, 0, 0));
+    if (frame.isNull()) {
+        painter.setPen(ClassicControls::DarkShadow);
+        painter.drawRect(QRectF(QPointF(), pixels));
+    }
     painter.restore();
+    return pixels.width() + frame.left() + frame.right();
 }
 
 } // namespace
@@ -40,9 +45,13 @@ QImage previewPicture(const FormLayout& layout, const FormPaint& paint, const st
     const QSizeF designSize(std::max<double>(form.row.OBJWIDTH, 1), std::max<double>(form.row.OBJHEIGHT, 1));
     const QSizeF newSize(std::max<double>(double(client.width), 1), std::max<double>(double(client.height), 1));
     const double largest = std::max({designSize.width(), designSize.height(), newSize.width(), newSize.height()});
+    FormPicture picture(layout, paint);
     const double scale = std::min(1.0 / TwipsPerPixel, LargestPanel / largest);
-    const int width = int(designSize.width() * scale + newSize.width() * scale) + 3 * Margin;
-    const int height = int(std::max(designSize.height(), newSize.height()) * scale) + 2 * Margin + CaptionHeight + 1;
+    const QMarginsF frame = picture.frameMargins(scale);
+    const double frameWidth = frame.left() + frame.right();
+    const int width = int(designSize.width() * scale + newSize.width() * scale + 2 * frameWidth) + 3 * Margin;
+    const int height = int(std::max(designSize.height(), newSize.height()) * scale + frame.top() + frame.bottom()) +
+                       2 * Margin + CaptionHeight + 1;
     QImage image(std::max(width, 320), height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -50,11 +59,11 @@ QImage previewPicture(const FormLayout& layout, const FormPaint& paint, const st
     QFont font(FormPicture::japaneseFamily());
     font.setPixelSize(12);
     painter.setFont(font);
-    FormPicture picture(layout, paint);
-    drawPanel(painter, picture, QPointF(Margin, Margin), designSize, scale,
-              QStringLiteral("%1  %2 x %3").arg(form.row.OBJNAME).arg(form.row.OBJWIDTH).arg(form.row.OBJHEIGHT));
+    const double left =
+        drawPanel(painter, picture, QPointF(Margin, Margin), designSize, scale,
+                  QStringLiteral("%1  %2 x %3").arg(form.row.OBJNAME).arg(form.row.OBJWIDTH).arg(form.row.OBJHEIGHT));
     picture.place(resized);
-    drawPanel(painter, picture, QPointF(2 * Margin + designSize.width() * scale, Margin), newSize, scale,
+    drawPanel(painter, picture, QPointF(2 * Margin + left, Margin), newSize, scale,
               QStringLiteral("%1  %2 x %3").arg(form.row.OBJNAME).arg(client.width).arg(client.height));
     painter.end();
     return image;

@@ -5,6 +5,8 @@ packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libg
           libbenchmark-dev clang libclang-rt-14-dev clang-format fonts-ipafont-gothic xvfb xauth
           qt6-l10n-tools qt6-tools-dev)
 packages+=(qt6-translations-l10n) # Qt's own dialog texts in Japanese for the windows
+# The preview's captions in every code page offered: Korean (cp949), simplified and traditional Chinese (GBK, Big5).
+packages+=(fonts-nanum fonts-wqy-microhei)
 # Building and checking the Debian package: dpkg-shlibdeps, lintian, the desktop entry's and MIME file's checkers.
 packages+=(dpkg-dev lintian desktop-file-utils shared-mime-info)
 missing=()

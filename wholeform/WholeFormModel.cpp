@@ -31,6 +31,7 @@ void WholeFormModel::open(const QString& path, const AnsiCodePage& codePage) {
     const QByteArray bytes = readAll(path);
     FormPaint paint;
     FormLayout layout = readFormLayout(bytes, QFileInfo(path).fileName(), codePage, paint);
+    readFrxEntries(paint, layout, path, codePage);
     std::optional<ResizeProcedureSpan> procedure;
     try {
         procedure = findCodeSection(bytes, layout.fileName, codePage, resizeProcedureName(layout)).procedure;
