@@ -6,12 +6,17 @@
 #include <QString>
 #include <QWidget>
 
+class QScrollBar;
+class QToolButton;
+
 #include <memory>
 #include <optional>
 
-// The live preview: the form drawn at the client size of the last run under a heading with that size in twips,
-// the design outline drawn faintly, a corner handle that sets the size by dragging, or the run's failure in place of
-// the picture. A click selects the control under it, or shows the tab under it.
+// The live preview: the form's window drawn at the client size of the last run under a heading with that size in
+// twips, the design outline drawn faintly, a corner handle that sets the size by dragging, or the run's failure in
+// place of the picture. A click selects the control under it, or shows the tab under it. At 100 % a pixel is 15
+// twips and scroll bars show what lies beyond the widget; "fit" shrinks the picture into it. The buttons in the
+// heading, Ctrl+wheel and Ctrl+0 (100 %) switch between them.
 class FormPreview : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +32,10 @@ public:
     const PictureMarks& marks() const { return m_marks; }
 
     ClientSize clientSize() const { return m_client; }
-    // Pixels per twip; 1/15 until the form grows beyond the widget.
+    enum class Zoom { Actual, Fit };
+    Zoom zoom() const { return m_zoom; }
+    void setZoom(Zoom zoom);
+    // Pixels per twip: 1/15 at 100 %, at most that when fitting.
     double scale() const;
     // Where the client area starts in the widget, below the heading.
     QPointF clientOrigin() const;
@@ -49,10 +57,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     QRectF handleRect() const;
+    // The room the window takes at the scale, and the scroll bars' ranges for it.
+    QSizeF contentSize() const;
+    void updateScrollBars();
     QPointF twipsAt(QPointF widgetPoint) const;
 
     std::unique_ptr<FormPicture> m_picture;
@@ -63,4 +76,9 @@ private:
     bool m_dragging = false;
     // The scale held while dragging, so that the corner stays under the pointer.
     std::optional<double> m_heldScale;
+    Zoom m_zoom = Zoom::Actual;
+    QScrollBar* m_across;
+    QScrollBar* m_down;
+    QToolButton* m_actual;
+    QToolButton* m_fit;
 };

@@ -640,6 +640,14 @@ exist, are reported on standard error (the exit status stays 0). A file that is 
 <context>
     <name>fenwold-layout</name>
     <message>
+        <source>%1 がないため、そこにある文字と絵は描かれません</source>
+        <translation>%1 is missing: the texts and pictures it holds are not drawn</translation>
+    </message>
+    <message>
+        <source>%1 は途中で切れているため、%2 個の項目が描かれません</source>
+        <translation>%1 is cut short: %2 of its entries are not drawn</translation>
+    </message>
+    <message>
         <source>%1 の所有者が見つかりません</source>
         <translation>the owner of %1 cannot be found</translation>
     </message>

@@ -32,6 +32,18 @@
         <translation>Client area: %1 x %2 twips (design %3 x %4)</translation>
     </message>
     <message>
+        <source>実際の大きさ (Ctrl+0)</source>
+        <translation>Actual size (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>枠に合わせる (Ctrl+ホイール)</source>
+        <translation>Fit to the pane (Ctrl+wheel)</translation>
+    </message>
+    <message>
         <source>計画ファイル (*.plan *.txt)|*.plan;*.txt</source>
         <translation>Plan files (*.plan *.txt)|*.plan;*.txt</translation>
     </message>
