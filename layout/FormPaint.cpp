@@ -87,6 +87,16 @@ const FormPaint::Style* FormPaint::styleOf(size_t object) const {
     return findEntry(styles, object);
 }
 
+uint32_t FormPaint::borderColourOf(size_t object) const {
+    const std::array<uint32_t, 2>* colours = findEntry(outlineColours, object);
+    return colours ? (*colours)[0] : NoColor;
+}
+
+uint32_t FormPaint::fillColourOf(size_t object) const {
+    const std::array<uint32_t, 2>* colours = findEntry(outlineColours, object);
+    return colours ? (*colours)[1] : NoColor;
+}
+
 const QStringList* FormPaint::listOf(size_t object) const {
     return findEntry(lists, object);
 }
@@ -219,10 +229,8 @@ bool FormPaintReader::takeStyle(QStringView keyword, const QString& item, size_t
         colour(&FormPaint::Style::backColor);
     else if (keyword == u"ForeColor")
         colour(&FormPaint::Style::foreColor);
-    else if (keyword == u"BorderColor")
-        colour(&FormPaint::Style::borderColor);
-    else if (keyword == u"FillColor")
-        colour(&FormPaint::Style::fillColor);
+    else if (keyword == u"BorderColor" || keyword == u"FillColor")
+        outlineColoursOf(object)[keyword == u"FillColor" ? 1 : 0] = colourOf(item).value_or(FormPaint::NoColor);
     else if (keyword == u"BorderWidth")
         styleOf(object).borderWidth = int16_t(std::clamp(numberOf(item).value_or(1), 1, 8192));
     else if (keyword == u"Alignment")
@@ -241,12 +249,8 @@ bool FormPaintReader::takeStyle(QStringView keyword, const QString& item, size_t
         small(&FormPaint::Style::stretch);
     else if (keyword == u"UseMnemonic")
         small(&FormPaint::Style::useMnemonic);
-    else if (keyword == u"ControlBox")
-        small(&FormPaint::Style::controlBox);
-    else if (keyword == u"MinButton")
-        small(&FormPaint::Style::minButton);
-    else if (keyword == u"MaxButton")
-        small(&FormPaint::Style::maxButton);
+    else if (object == 0 && (keyword == u"ControlBox" || keyword == u"MinButton" || keyword == u"MaxButton"))
+        m_paint.controlBox[keyword == u"ControlBox" ? 0 : keyword == u"MinButton" ? 1 : 2] = smallNumberOf(item);
     else if (keyword == u"FontName")
         fontOf(object).name = captionOf(item);
     else if (keyword == u"FontSize")
@@ -266,8 +270,14 @@ bool FormPaintReader::takeStyle(QStringView keyword, const QString& item, size_t
 
 FormPaint::Style& FormPaintReader::styleOf(size_t object) {
     if (m_paint.styles.empty() || m_paint.styles.back().first != object)
-        m_paint.styles.emplace_back(object, FormPaint::Style{});
+        m_paint.styles.emplace_back(uint32_t(object), FormPaint::Style{});
     return m_paint.styles.back().second;
+}
+
+std::array<uint32_t, 2>& FormPaintReader::outlineColoursOf(size_t object) {
+    if (m_paint.outlineColours.empty() || m_paint.outlineColours.back().first != object)
+        m_paint.outlineColours.emplace_back(uint32_t(object), std::array{FormPaint::NoColor, FormPaint::NoColor});
+    return m_paint.outlineColours.back().second;
 }
 
 FormFont& FormPaintReader::fontOf(size_t object) {
@@ -285,7 +295,9 @@ void FormPaintReader::endFont() {
     const auto [object, font] = *m_font;
     m_font.reset();
     const auto known = std::find(m_paint.fonts.begin(), m_paint.fonts.end(), font);
-    styleOf(object).font = int32_t(known - m_paint.fonts.begin());
+    if (known - m_paint.fonts.begin() >= INT16_MAX)
+        return;
+    styleOf(object).font = int16_t(known - m_paint.fonts.begin());
     if (known == m_paint.fonts.end())
         m_paint.fonts.push_back(font);
 }
@@ -348,6 +360,8 @@ FormPaint FormPaintReader::take(size_t objectCount) {
     std::erase_if(m_paint.lines, beyond);
     std::erase_if(m_paint.tabs, beyond);
     std::erase_if(m_paint.styles, beyond);
+    std::erase_if(m_paint.outlineColours, beyond);
+    m_paint.styles.shrink_to_fit();
     std::erase_if(m_paint.frxEntries, [objectCount](const FormPaint::FrxEntry& e) { return e.object >= objectCount; });
     return std::move(m_paint);
 }

@@ -51,12 +51,11 @@ struct FormPaint {
     std::vector<std::pair<size_t, Tabs>> tabs;
     // The properties of look an object sets in the file; -1 (or NoColor) for one left at VB's default.
     static constexpr uint32_t NoColor = 0xFFFFFFFF;
+    // Kept small: a form of many objects has a style for most of them.
     struct Style {
-        int32_t font = -1; // an index into fonts
         uint32_t backColor = NoColor;
         uint32_t foreColor = NoColor;
-        uint32_t borderColor = NoColor;
-        uint32_t fillColor = NoColor;
+        int16_t font = -1; // an index into fonts
         int16_t borderWidth = -1;
         int8_t alignment = -1;
         int8_t borderStyle = -1;
@@ -66,11 +65,12 @@ struct FormPaint {
         int8_t style = -1; // a button's or check box's Style (1 graphical), a combo box's
         int8_t stretch = -1;
         int8_t useMnemonic = -1;
-        int8_t controlBox = -1;
-        int8_t minButton = -1;
-        int8_t maxButton = -1;
     };
-    std::vector<std::pair<size_t, Style>> styles;
+    std::vector<std::pair<uint32_t, Style>> styles;
+    // A Line's or Shape's BorderColor and FillColor.
+    std::vector<std::pair<uint32_t, std::array<uint32_t, 2>>> outlineColours;
+    // The form's ControlBox, MinButton and MaxButton.
+    std::array<int8_t, 3> controlBox{-1, -1, -1};
     std::vector<FormFont> fonts;
     // The entries the form file keeps in its .frx files, until readFrxEntries reads them.
     enum class FrxKind : uint8_t { Text, Items, Picture };
@@ -103,6 +103,8 @@ struct FormPaint {
     const std::array<int32_t, 4>* lineOf(size_t object) const;
     int32_t shapeOf(size_t object) const;
     const Style* styleOf(size_t object) const;
+    uint32_t borderColourOf(size_t object) const;
+    uint32_t fillColourOf(size_t object) const;
     const QStringList* listOf(size_t object) const;
     // The object's picture for that property, if the .frx holds one.
     const QByteArray* pictureOf(size_t object, QStringView property) const;
@@ -134,6 +136,7 @@ private:
     FormPaint::Tabs& tabsOf(size_t object);
     uint32_t textIndex(const QString& text);
     FormPaint::Style& styleOf(size_t object);
+    std::array<uint32_t, 2>& outlineColoursOf(size_t object);
     FormFont& fontOf(size_t object);
     void endFont();
     // Takes a property of look; false when the keyword is none of them.

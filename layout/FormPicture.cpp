@@ -290,7 +290,7 @@ void FormPicture::paint(QPainter& painter, double scale, const PictureMarks& mar
                 const QPointF origin = o.owner > 0 ? this->box(o.owner).topLeft() : QPointF();
                 // BorderWidth is in pixels; VB draws a wide line solid whatever its BorderStyle.
                 const double width = std::max(1.0, std::max<int16_t>(style.borderWidth, 1) * TwipsPerPixel * scale);
-                painter.setPen(QPen(ClassicControls::vbColour(style.borderColor, Qt::black), width,
+                painter.setPen(QPen(ClassicControls::vbColour(m_paint.borderColourOf(object), Qt::black), width,
                                     style.borderWidth > 1 ? Qt::SolidLine : penStyle(style.borderStyle), Qt::FlatCap));
                 painter.drawLine(QPointF(origin.x() + (*line)[0], origin.y() + (*line)[1]) * scale,
                                  QPointF(origin.x() + (*line)[2], origin.y() + (*line)[3]) * scale);
@@ -421,7 +421,7 @@ void FormPicture::paintObject(QPainter& painter, size_t object, const QRectF& bo
         const double width = std::max(1.0, std::max<int16_t>(style.borderWidth, 1) * TwipsPerPixel * scale);
         painter.setPen(style.borderStyle == 0
                            ? QPen(Qt::NoPen)
-                           : QPen(vbColour(style.borderColor, Qt::black), width,
+                           : QPen(vbColour(m_paint.borderColourOf(object), Qt::black), width,
                                   style.borderWidth > 1 ? Qt::SolidLine : penStyle(style.borderStyle)));
         // FillStyle 0 fills solid with FillColor over the BackColor of an opaque shape; other fills are hatches.
         const auto outline = [&](const QBrush& brush) {
@@ -436,7 +436,7 @@ void FormPicture::paintObject(QPainter& painter, size_t object, const QRectF& bo
         if (style.backStyle == 1)
             outline(vbColour(style.backColor, Qt::white));
         if (style.fillStyle >= 0 && style.fillStyle != 1)
-            outline(QBrush(vbColour(style.fillColor, Qt::black),
+            outline(QBrush(vbColour(m_paint.fillColourOf(object), Qt::black),
                            style.fillStyle == 0 ? Qt::SolidPattern
                                                 : Qt::BrushStyle(int(Qt::HorPattern) + style.fillStyle - 2)));
         outline(Qt::NoBrush);
@@ -492,7 +492,7 @@ void FormPicture::paintFrame(QPainter& painter, QSizeF client, double scale) con
         gradient.setColorAt(1, QColor(166, 202, 240));
         painter.fillRect(bar, gradient);
         double textLeft = bar.left() + 3 * pixel;
-        const bool controlBox = style.controlBox != 0;
+        const bool controlBox = m_paint.controlBox[0] != 0;
         if (controlBox && borderStyle < 3) {
             const QRectF icon(bar.left() + 2 * pixel, bar.center().y() - 8 * pixel, 16 * pixel, 16 * pixel);
             if (!m_icon.isNull()) {
@@ -510,8 +510,10 @@ void FormPicture::paintFrame(QPainter& painter, QSizeF client, double scale) con
         painter.setFont(caption);
         painter.setPen(Qt::white);
         const bool sizes = borderStyle == 1 || borderStyle == 2;
-        const bool minimize = controlBox && sizes && (style.minButton < 0 ? borderStyle == 2 : style.minButton != 0);
-        const bool maximize = controlBox && sizes && (style.maxButton < 0 ? borderStyle == 2 : style.maxButton != 0);
+        const bool minimize =
+            controlBox && sizes && (m_paint.controlBox[1] < 0 ? borderStyle == 2 : m_paint.controlBox[1] != 0);
+        const bool maximize =
+            controlBox && sizes && (m_paint.controlBox[2] < 0 ? borderStyle == 2 : m_paint.controlBox[2] != 0);
         const double buttons = controlBox ? ((minimize || maximize) ? 3 : 1) * bar.height() * 16 / 14 + 4 : 0;
         painter.drawText(QRectF(textLeft, bar.top(), bar.right() - buttons - textLeft, bar.height()),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_paint.text(0));
