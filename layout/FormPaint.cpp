@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -84,17 +85,13 @@ const FormPaint::Tabs* FormPaint::tabsOf(size_t object) const {
 }
 
 const FormPaint::Style* FormPaint::styleOf(size_t object) const {
-    return findEntry(styles, object);
+    return object < styleIndex.size() && styleIndex[object] != 0 ? &styles[styleIndex[object]] : nullptr;
 }
 
-uint32_t FormPaint::borderColourOf(size_t object) const {
-    const std::array<uint32_t, 2>* colours = findEntry(outlineColours, object);
-    return colours ? (*colours)[0] : NoColor;
-}
-
-uint32_t FormPaint::fillColourOf(size_t object) const {
-    const std::array<uint32_t, 2>* colours = findEntry(outlineColours, object);
-    return colours ? (*colours)[1] : NoColor;
+size_t StyleHash::operator()(const FormPaint::Style& style) const noexcept {
+    // Every field, as the bytes it has no padding between.
+    static_assert(sizeof(FormPaint::Style) == 28);
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(&style), sizeof style));
 }
 
 const QStringList* FormPaint::listOf(size_t object) const {
@@ -113,9 +110,13 @@ const QByteArray* FormPaint::pictureOf(size_t object, QStringView property) cons
 void FormPaint::setText(size_t object, const QString& text) {
     if (object >= textOf.size())
         return;
-    textOf[object] = uint32_t(textSpans.size());
-    textSpans.emplace_back(uint32_t(textData.size()), uint32_t(text.size()));
+    textOf[object] = addText(text);
+}
+
+uint32_t FormPaint::addText(const QString& text) {
     textData += text;
+    textEnds.push_back(uint32_t(textData.size()));
+    return uint32_t(textEnds.size() - 1);
 }
 
 const std::array<int32_t, 4>* FormPaint::lineOf(size_t object) const {
@@ -152,12 +153,15 @@ void FormPaintReader::see(const QString& item) {
             takeBlockProperty(item, current());
         return;
     }
-    if (isBeginItem(item) || isEndItem(item))
+    if (isBeginItem(item) || isEndItem(item)) {
         endFont();
+        endStyle();
+    }
     if (isBeginItem(item)) {
         m_open.push_back(m_objects++);
         m_paint.textOf.push_back(0);
         m_paint.flags.push_back(0);
+        m_paint.styleIndex.push_back(0);
     } else if (isEndItem(item)) {
         if (!m_open.empty())
             m_open.pop_back();
@@ -229,8 +233,10 @@ bool FormPaintReader::takeStyle(QStringView keyword, const QString& item, size_t
         colour(&FormPaint::Style::backColor);
     else if (keyword == u"ForeColor")
         colour(&FormPaint::Style::foreColor);
-    else if (keyword == u"BorderColor" || keyword == u"FillColor")
-        outlineColoursOf(object)[keyword == u"FillColor" ? 1 : 0] = colourOf(item).value_or(FormPaint::NoColor);
+    else if (keyword == u"BorderColor")
+        styleOf(object).borderColor = colourOf(item).value_or(FormPaint::NoColor);
+    else if (keyword == u"FillColor")
+        styleOf(object).fillColor = colourOf(item).value_or(FormPaint::NoColor);
     else if (keyword == u"BorderWidth")
         styleOf(object).borderWidth = int16_t(std::clamp(numberOf(item).value_or(1), 1, 8192));
     else if (keyword == u"Alignment")
@@ -268,16 +274,29 @@ bool FormPaintReader::takeStyle(QStringView keyword, const QString& item, size_t
     return true;
 }
 
+// Properties that come back after a child's block add to what the object set before it.
 FormPaint::Style& FormPaintReader::styleOf(size_t object) {
-    if (m_paint.styles.empty() || m_paint.styles.back().first != object)
-        m_paint.styles.emplace_back(uint32_t(object), FormPaint::Style{});
-    return m_paint.styles.back().second;
+    if (!m_style || m_style->first != object) {
+        endStyle();
+        const size_t known = object < m_paint.styleIndex.size() ? m_paint.styleIndex[object] : 0;
+        m_style.emplace(object, m_paint.styles[known]);
+    }
+    return m_style->second;
 }
 
-std::array<uint32_t, 2>& FormPaintReader::outlineColoursOf(size_t object) {
-    if (m_paint.outlineColours.empty() || m_paint.outlineColours.back().first != object)
-        m_paint.outlineColours.emplace_back(uint32_t(object), std::array{FormPaint::NoColor, FormPaint::NoColor});
-    return m_paint.outlineColours.back().second;
+void FormPaintReader::endStyle() {
+    if (!m_style)
+        return;
+    const auto [object, style] = *m_style;
+    m_style.reset();
+    if (object >= m_paint.styleIndex.size())
+        return;
+    if (m_styleIndex.empty())
+        m_styleIndex.emplace(FormPaint::Style{}, 0);
+    const auto [at, added] = m_styleIndex.emplace(style, uint32_t(m_paint.styles.size()));
+    if (added)
+        m_paint.styles.push_back(style);
+    m_paint.styleIndex[object] = at->second;
 }
 
 FormFont& FormPaintReader::fontOf(size_t object) {
@@ -341,9 +360,7 @@ uint32_t FormPaintReader::textIndex(const QString& text) {
     for (const auto& [known, index] : m_recentTexts)
         if (known == text)
             return index;
-    const uint32_t index = uint32_t(m_paint.textSpans.size());
-    m_paint.textSpans.emplace_back(uint32_t(m_paint.textData.size()), uint32_t(text.size()));
-    m_paint.textData += text;
+    const uint32_t index = m_paint.addText(text);
     if (m_recentTexts.size() == 16)
         m_recentTexts.erase(m_recentTexts.begin());
     m_recentTexts.emplace_back(text, index);
@@ -352,15 +369,21 @@ uint32_t FormPaintReader::textIndex(const QString& text) {
 
 FormPaint FormPaintReader::take(size_t objectCount) {
     endFont();
+    endStyle();
+    m_styleIndex = {};
     m_paint.textOf.resize(objectCount, 0);
     m_paint.flags.resize(objectCount, 0);
+    m_paint.styleIndex.resize(objectCount, 0);
+    // Their last growth left up to half of each unused.
     m_paint.textData.squeeze();
+    m_paint.textEnds.shrink_to_fit();
+    m_paint.textOf.shrink_to_fit();
+    m_paint.flags.shrink_to_fit();
+    m_paint.styleIndex.shrink_to_fit();
     const auto beyond = [objectCount](const auto& entry) { return entry.first >= objectCount; };
     std::erase_if(m_paint.shapes, beyond);
     std::erase_if(m_paint.lines, beyond);
     std::erase_if(m_paint.tabs, beyond);
-    std::erase_if(m_paint.styles, beyond);
-    std::erase_if(m_paint.outlineColours, beyond);
     m_paint.styles.shrink_to_fit();
     std::erase_if(m_paint.frxEntries, [objectCount](const FormPaint::FrxEntry& e) { return e.object >= objectCount; });
     return std::move(m_paint);

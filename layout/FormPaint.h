@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,11 +31,12 @@ struct FormFont {
 // preview's rows of a form of many objects do not carry it. One entry per FormLayout::objects entry; texts that
 // many objects share (a control array's captions) are kept once.
 struct FormPaint {
-    // An index into textSpans per object: the Caption, else the Text (text and combo boxes), else 0 for none.
+    // An index into the texts per object: the Caption, else the Text (text and combo boxes), else 0 for none.
     std::vector<uint32_t> textOf;
-    // Every text once, one after the other in textData: a form of many captions keeps no string of each.
+    // Every text once, one after the other in textData, text n from textEnds[n - 1] to textEnds[n] (the empty text
+    // 0 ends at 0): a form of many captions keeps no string of each.
     QString textData;
-    std::vector<std::pair<uint32_t, uint32_t>> textSpans{{0, 0}};
+    std::vector<uint32_t> textEnds{0};
     // Per object, bits of PaintFlag.
     std::vector<uint8_t> flags;
     // Shape's Shape property (0 rectangle ... 5 rounded square), for the objects that have one.
@@ -51,10 +53,12 @@ struct FormPaint {
     std::vector<std::pair<size_t, Tabs>> tabs;
     // The properties of look an object sets in the file; -1 (or NoColor) for one left at VB's default.
     static constexpr uint32_t NoColor = 0xFFFFFFFF;
-    // Kept small: a form of many objects has a style for most of them.
     struct Style {
         uint32_t backColor = NoColor;
         uint32_t foreColor = NoColor;
+        // A Line's or Shape's BorderColor and FillColor.
+        uint32_t borderColor = NoColor;
+        uint32_t fillColor = NoColor;
         int16_t font = -1; // an index into fonts
         int16_t borderWidth = -1;
         int8_t alignment = -1;
@@ -65,10 +69,14 @@ struct FormPaint {
         int8_t style = -1; // a button's or check box's Style (1 graphical), a combo box's
         int8_t stretch = -1;
         int8_t useMnemonic = -1;
+        bool operator==(const Style&) const = default;
     };
-    std::vector<std::pair<uint32_t, Style>> styles;
-    // A Line's or Shape's BorderColor and FillColor.
-    std::vector<std::pair<uint32_t, std::array<uint32_t, 2>>> outlineColours;
+    // Each distinct style once, the first one set nothing: most objects of a form share a handful of styles.
+    std::vector<Style> styles{Style{}};
+    // Per object, an index into styles.
+    std::vector<uint32_t> styleIndex;
+    // Adds a text to the texts; returns its index.
+    uint32_t addText(const QString& text);
     // The form's ControlBox, MinButton and MaxButton.
     std::array<int8_t, 3> controlBox{-1, -1, -1};
     std::vector<FormFont> fonts;
@@ -95,16 +103,16 @@ struct FormPaint {
     QString text(size_t object) const {
         if (object >= textOf.size())
             return {};
-        const auto [start, length] = textSpans[textOf[object]];
-        return textData.sliced(start, length);
+        const uint32_t text = textOf[object];
+        const uint32_t start = text == 0 ? 0 : textEnds[text - 1];
+        return textData.sliced(start, textEnds[text] - start);
     }
     bool has(size_t object, uint8_t flag) const { return object < flags.size() && (flags[object] & flag) != 0; }
     const Tabs* tabsOf(size_t object) const;
     const std::array<int32_t, 4>* lineOf(size_t object) const;
     int32_t shapeOf(size_t object) const;
+    // Null for an object that sets none.
     const Style* styleOf(size_t object) const;
-    uint32_t borderColourOf(size_t object) const;
-    uint32_t fillColourOf(size_t object) const;
     const QStringList* listOf(size_t object) const;
     // The object's picture for that property, if the .frx holds one.
     const QByteArray* pictureOf(size_t object, QStringView property) const;
@@ -124,6 +132,10 @@ inline constexpr uint8_t HasText = 4; // the text is a Caption or Text the file 
 
 // Collects FormPaint from the items of a form file as ScalePropertiesReader does, one entry per Begin item, and
 // inside property blocks only the captions of a TabStrip's tabs and the Font.
+struct StyleHash {
+    size_t operator()(const FormPaint::Style& style) const noexcept;
+};
+
 class FormPaintReader {
 public:
     void see(const QString& item);
@@ -136,7 +148,7 @@ private:
     FormPaint::Tabs& tabsOf(size_t object);
     uint32_t textIndex(const QString& text);
     FormPaint::Style& styleOf(size_t object);
-    std::array<uint32_t, 2>& outlineColoursOf(size_t object);
+    void endStyle();
     FormFont& fontOf(size_t object);
     void endFont();
     // Takes a property of look; false when the keyword is none of them.
@@ -151,4 +163,7 @@ private:
     bool m_ended = false;
     // The font being read (a Font block or the old FontName, FontSize ... properties), until its object ends.
     std::optional<std::pair<size_t, FormFont>> m_font;
+    // The style being read, until its object ends, and where each distinct style is in FormPaint::styles.
+    std::optional<std::pair<size_t, FormPaint::Style>> m_style;
+    std::unordered_map<FormPaint::Style, uint32_t, StyleHash> m_styleIndex;
 };

@@ -264,24 +264,31 @@ void FormPicture::paint(QPainter& painter, double scale, const PictureMarks& mar
         fonts.emplace_back(wanted, fontOf(object, scale));
         painter.setFont(fonts.back().second);
     };
-    std::vector<QRectF> clip(m_layout.objects.size());
-    std::vector<bool> shown(m_layout.objects.size(), false);
-    clip[0] = painter.clipBoundingRect().isEmpty() ? QRectF(-1e6, -1e6, 2e6, 2e6) : painter.clipBoundingRect();
-    shown[0] = true;
+    // The clip and visibility of the owners of the object at hand: the order is depth first, so these are the path
+    // to it, and a form of many objects needs no clip for each.
+    struct Open {
+        uint32_t object;
+        bool shown;
+        QRectF clip;
+    };
+    std::vector<Open> path{
+        {0, true, painter.clipBoundingRect().isEmpty() ? QRectF(-1e6, -1e6, 2e6, 2e6) : painter.clipBoundingRect()}};
     for (uint32_t object : m_order) {
         if (object == 0)
             continue;
         const LayoutObject& o = m_layout.objects[object];
+        while (path.size() > 1 && path.back().object != o.owner)
+            path.pop_back();
         const QRectF twips = box(object);
-        shown[object] = shown[o.owner] && shownOnItsPage(object);
+        const QRectF inside = path.back().clip;
+        Open& open = path.emplace_back(Open{object, path.back().shown && shownOnItsPage(object), QRectF()});
         const bool isLine = o.row.OBJTYPE == u"VB.Line";
-        if (!shown[object] || (twips.isEmpty() && !isLine))
+        if (!open.shown || (twips.isEmpty() && !isLine))
             continue;
         const QRectF box(twips.x() * scale, twips.y() * scale, twips.width() * scale, twips.height() * scale);
         // A container clips its children to its inside; tab controls to the page below the tabs.
-        QRectF inside = o.owner == 0 ? clip[0] : clip[o.owner];
-        clip[object] = inside.intersected(isTabControl(o.row.OBJTYPE) ? box.adjusted(2, tabHeight(scale), -2, -2)
-                                                                      : box.adjusted(2, 2, -2, -2));
+        open.clip = inside.intersected(isTabControl(o.row.OBJTYPE) ? box.adjusted(2, tabHeight(scale), -2, -2)
+                                                                   : box.adjusted(2, 2, -2, -2));
         painter.setClipRect(inside);
         if (isLine) {
             const FormPaint::Style& style = styleOf(object);
@@ -290,7 +297,7 @@ void FormPicture::paint(QPainter& painter, double scale, const PictureMarks& mar
                 const QPointF origin = o.owner > 0 ? this->box(o.owner).topLeft() : QPointF();
                 // BorderWidth is in pixels; VB draws a wide line solid whatever its BorderStyle.
                 const double width = std::max(1.0, std::max<int16_t>(style.borderWidth, 1) * TwipsPerPixel * scale);
-                painter.setPen(QPen(ClassicControls::vbColour(m_paint.borderColourOf(object), Qt::black), width,
+                painter.setPen(QPen(ClassicControls::vbColour(style.borderColor, Qt::black), width,
                                     style.borderWidth > 1 ? Qt::SolidLine : penStyle(style.borderStyle), Qt::FlatCap));
                 painter.drawLine(QPointF(origin.x() + (*line)[0], origin.y() + (*line)[1]) * scale,
                                  QPointF(origin.x() + (*line)[2], origin.y() + (*line)[3]) * scale);
@@ -421,7 +428,7 @@ void FormPicture::paintObject(QPainter& painter, size_t object, const QRectF& bo
         const double width = std::max(1.0, std::max<int16_t>(style.borderWidth, 1) * TwipsPerPixel * scale);
         painter.setPen(style.borderStyle == 0
                            ? QPen(Qt::NoPen)
-                           : QPen(vbColour(m_paint.borderColourOf(object), Qt::black), width,
+                           : QPen(vbColour(style.borderColor, Qt::black), width,
                                   style.borderWidth > 1 ? Qt::SolidLine : penStyle(style.borderStyle)));
         // FillStyle 0 fills solid with FillColor over the BackColor of an opaque shape; other fills are hatches.
         const auto outline = [&](const QBrush& brush) {
@@ -436,7 +443,7 @@ void FormPicture::paintObject(QPainter& painter, size_t object, const QRectF& bo
         if (style.backStyle == 1)
             outline(vbColour(style.backColor, Qt::white));
         if (style.fillStyle >= 0 && style.fillStyle != 1)
-            outline(QBrush(vbColour(m_paint.fillColourOf(object), Qt::black),
+            outline(QBrush(vbColour(style.fillColor, Qt::black),
                            style.fillStyle == 0 ? Qt::SolidPattern
                                                 : Qt::BrushStyle(int(Qt::HorPattern) + style.fillStyle - 2)));
         outline(Qt::NoBrush);

@@ -1,6 +1,7 @@
 #include "PreviewPicture.h"
 
 #include "ClassicControls.h"
+#include "FormFonts.h"
 #include "FormPicture.h"
 
 #include <QPainter>
@@ -56,7 +57,9 @@ QImage previewPicture(const FormLayout& layout, const FormPaint& paint, const st
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(FormPicture::japaneseFamily());
+    // The family the form's own texts are drawn in, where its code page has one: one font fewer to load.
+    const QString ofCodePage = familyForCodePage(layout.codePage);
+    QFont font(ofCodePage.isEmpty() ? FormPicture::japaneseFamily() : ofCodePage);
     font.setPixelSize(12);
     painter.setFont(font);
     const double left =

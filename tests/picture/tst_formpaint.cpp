@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(listFont.name, QStringLiteral("Courier New"));
         QCOMPARE(listFont.size, 9.75f);
         QCOMPARE(ClassicControls::vbColour(paint.styleOf(1)->backColor, Qt::black), Navy);
-        QCOMPARE(ClassicControls::vbColour(paint.borderColourOf(4), Qt::black), QColor(128, 128, 128));
+        QCOMPARE(ClassicControls::vbColour(paint.styleOf(4)->borderColor, Qt::black), QColor(128, 128, 128));
         QCOMPARE(paint.styleOf(4)->borderWidth, int16_t(3));
         QCOMPARE(paint.text(5), QStringLiteral("&File"));
     }
