@@ -291,12 +291,16 @@ void FormPaintReader::endStyle() {
     m_style.reset();
     if (object >= m_paint.styleIndex.size())
         return;
-    if (m_styleIndex.empty())
-        m_styleIndex.emplace(FormPaint::Style{}, 0);
-    const auto [at, added] = m_styleIndex.emplace(style, uint32_t(m_paint.styles.size()));
-    if (added)
-        m_paint.styles.push_back(style);
-    m_paint.styleIndex[object] = at->second;
+    // Objects of a control array follow one another with the same style.
+    if (m_paint.styles[m_lastStyle] != style) {
+        if (m_styleIndex.empty())
+            m_styleIndex.emplace(FormPaint::Style{}, 0);
+        const auto [at, added] = m_styleIndex.emplace(style, uint32_t(m_paint.styles.size()));
+        if (added)
+            m_paint.styles.push_back(style);
+        m_lastStyle = at->second;
+    }
+    m_paint.styleIndex[object] = m_lastStyle;
 }
 
 FormFont& FormPaintReader::fontOf(size_t object) {

@@ -166,4 +166,5 @@ private:
     // The style being read, until its object ends, and where each distinct style is in FormPaint::styles.
     std::optional<std::pair<size_t, FormPaint::Style>> m_style;
     std::unordered_map<FormPaint::Style, uint32_t, StyleHash> m_styleIndex;
+    uint32_t m_lastStyle = 0;
 };

@@ -76,19 +76,17 @@ QString FormPicture::japaneseFamily() {
 }
 
 FormPicture::FormPicture(const FormLayout& layout, const FormPaint& paint)
-    : m_layout(layout), m_paint(paint), m_page(layout.objects.size(), -1),
-      m_defaultFont(defaultFormFont(layout.codePage)) {
+    : m_layout(layout), m_paint(paint), m_defaultFont(defaultFormFont(layout.codePage)) {
     const size_t count = layout.objects.size();
-    // Children per owner without a vector each: counts, then offsets.
+    // Children per owner without a vector each: counts, then each owner's end, filled back to its start.
     std::vector<uint32_t> first(count + 1, 0);
     for (size_t i = 1; i < count; ++i)
-        ++first[layout.objects[i].owner + 1];
-    for (size_t i = 0; i < count; ++i)
-        first[i + 1] += first[i];
+        ++first[layout.objects[i].owner];
+    for (size_t i = 1; i <= count; ++i)
+        first[i] += first[i - 1];
     std::vector<uint32_t> children(count > 0 ? count - 1 : 0);
-    std::vector<uint32_t> filled(first.begin(), first.end() - 1);
-    for (size_t i = 1; i < count; ++i)
-        children[filled[layout.objects[i].owner]++] = uint32_t(i);
+    for (size_t i = count; i-- > 1;)
+        children[--first[layout.objects[i].owner]] = uint32_t(i);
     // Bottom first: lightweight controls under windowed ones, and within each the last in the file at the bottom.
     for (size_t o = 0; o < count; ++o)
         std::stable_sort(children.begin() + first[o], children.begin() + first[o + 1], [&](uint32_t a, uint32_t b) {
@@ -112,11 +110,15 @@ FormPicture::FormPicture(const FormLayout& layout, const FormPaint& paint)
         for (uint32_t c = first[object]; c < first[object + 1]; ++c) {
             const LayoutRow& row = layout.objects[children[c]].row;
             const QString label = ObjectLabel(row.OBJNAME, row.OBJINDEX).toLower();
+            int16_t found = -1;
             for (size_t page = 0; page < tabs.controls.size(); ++page)
                 if (tabs.controls[page].contains(label) || tabs.controls[page].contains(row.OBJNAME.toLower()))
-                    m_page[children[c]] = int16_t(page);
+                    found = int16_t(page);
+            if (found >= 0)
+                m_page.emplace_back(children[c], found);
         }
     }
+    std::sort(m_page.begin(), m_page.end());
     for (const auto& [object, picture] : paint.pictures) {
         const QString format = imageFormatName(picture.bytes);
         QImage image = QImage::fromData(picture.bytes, format == u"CUR" ? "ICO" : nullptr);
@@ -205,8 +207,10 @@ bool FormPicture::shownOnItsPage(size_t object) const {
     if (shown < 0)
         return true;
     // Without the page lists, the controls on the page shown at design are those not moved away.
-    return m_page[object] >= 0 ? m_page[object] == shown
-                               : (shown == m_paint.tabsOf(o.owner)->shown) != onHiddenTabPage(o);
+    const auto page = std::lower_bound(m_page.begin(), m_page.end(), std::pair(uint32_t(object), int16_t(-1)));
+    return page != m_page.end() && page->first == object
+               ? page->second == shown
+               : (shown == m_paint.tabsOf(o.owner)->shown) != onHiddenTabPage(o);
 }
 
 double FormPicture::tabHeight(double scale) const {

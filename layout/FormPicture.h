@@ -78,8 +78,8 @@ private:
     const FormPaint& m_paint;
     // The painting order: each owner before its children, siblings bottom first.
     std::vector<uint32_t> m_order;
-    // Per object, the page of its tab-control owner it lies on, or -1.
-    std::vector<int16_t> m_page;
+    // The page of its tab-control owner an object lies on, for those the tab control lists.
+    std::vector<std::pair<uint32_t, int16_t>> m_page;
     std::vector<std::pair<size_t, int32_t>> m_shownTabs;
     // Single precision: exact for twips up to 16,777,216, and half the room of a QRectF for a form of many objects.
     struct Box {
