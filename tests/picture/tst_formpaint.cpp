@@ -181,6 +181,32 @@ private slots:
     }
 
     // The label without a font of its own takes the form's, at one pixel per 15 twips: 12 points are 16 pixels.
+    // Styles are kept once each: members of an array that differ, or that set nothing, keep their own.
+    void sharesStylesPerObject() {
+        QByteArray form = "VERSION 5.00\r\nBegin VB.Form frmStyles \r\n   ClientHeight = 3000\r\n   ClientLeft = "
+                          "60\r\n   ClientTop = 400\r\n   ClientWidth = 6000\r\n";
+        const QList<QByteArray> backColors{"&H000000FF&", "&H000000FF&", "", "&H0000FF00&", "&H000000FF&"};
+        for (qsizetype i = 0; i < backColors.size(); ++i) {
+            form += "   Begin VB.Label lblItem \r\n      Index = " + QByteArray::number(i) + "\r\n";
+            if (!backColors[i].isEmpty())
+                form += "      BackColor = " + backColors[i] + "\r\n";
+            form += "      Alignment = 1\r\n      Height = 300\r\n      Width = 900\r\n   End\r\n";
+        }
+        form += "End\r\n";
+        FormPaint paint;
+        const FormLayout layout = readFormLayout(form, QStringLiteral("frmStyles.frm"), {}, paint);
+        QCOMPARE(layout.objects.size(), size_t(6));
+        QVERIFY(!paint.styleOf(0));
+        for (qsizetype i = 0; i < backColors.size(); ++i) {
+            const FormPaint::Style* style = paint.styleOf(size_t(i) + 1);
+            QVERIFY(style);
+            QCOMPARE(style->alignment, int8_t(1));
+            QCOMPARE(style->backColor,
+                     backColors[i].isEmpty() ? FormPaint::NoColor : backColors[i].mid(2, 8).toUInt(nullptr, 16));
+        }
+        QCOMPARE(paint.styles.size(), size_t(4));
+    }
+
     void drawsFontColoursAlignmentAndPicture() {
         FormPaint paint;
         const FormLayout layout = readFormLayout(m_dir.filePath(QStringLiteral("frmPaint.frm")), {}, paint);
