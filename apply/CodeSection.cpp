@@ -141,14 +141,91 @@ QString latin1Line(const QByteArray& bytes, qsizetype begin, qsizetype end) {
     return QString::fromLatin1(bytes.constData() + begin, end - begin);
 }
 
-// Whether the line, after its blanks, can begin a Sub or End Sub statement: a cheap test before the patterns.
-bool mayOpenOrClose(const QByteArray& bytes, qsizetype begin, qsizetype end) {
+// Whether the line, after its blanks, can begin a Sub declaration: a cheap test before the patterns.
+bool mayDeclare(const QByteArray& bytes, qsizetype begin, qsizetype end) {
     while (begin < end && isBlankByte(bytes[begin]))
         ++begin;
     if (begin == end)
         return false;
     const char c = char(bytes[begin] | 0x20);
-    return c == 'p' || c == 'f' || c == 's' || c == 'e';
+    return c == 'p' || c == 'f' || c == 's';
+}
+
+// Any declaration of a Sub, however spelled, with its name: what VB would count against a second one.
+const QRegularExpression& declarationPattern() {
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(?!rem\\b)(?:\\w+\\s+)*Sub\\s+(\\w+)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+// The declarations VB accepts of a Sub without parameters, and what follows it on its line.
+const QRegularExpression& subPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(?:(?:Public|Private|Friend)\\s+(?:Static\\s+)?|Static\\s+(?:(?:Public|Private|Friend)"
+                       "\\s+)?)?Sub\\s+(\\w+)\\s*(?:\\(\\s*\\))?\\s*((?:[:']|Rem\\b).*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+const QRegularExpression& endSubPattern() {
+    static const QRegularExpression pattern(QStringLiteral("^\\s*End\\s+Sub\\s*(?:(?:'|Rem\\b).*)?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+// A statement line ending in End Sub after a colon ("Beep: End Sub").
+bool endsWithEndSub(const QString& statements) {
+    static const QRegularExpression pattern(QStringLiteral(":\\s*End\\s+Sub\\s*(?:(?:'|Rem\\b).*)?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(statements).hasMatch();
+}
+
+// After the colons, nothing but blanks and a comment.
+bool restIsOnlyComment(const QString& rest) {
+    static const QRegularExpression pattern(QStringLiteral("^[:\\s]*(?:(?:'|Rem\\b).*)?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(rest).hasMatch();
+}
+
+// Whether the bytes hold "sub" in any letter case: a cheap test before the patterns.
+bool mayHoldSub(const QByteArray& bytes, qsizetype begin, qsizetype end) {
+    for (qsizetype i = begin; i + 2 < end; ++i)
+        if ((bytes[i] | 0x20) == 's' && (bytes[i + 1] | 0x20) == 'u' && (bytes[i + 2] | 0x20) == 'b')
+            return true;
+    return false;
+}
+
+// The End Sub line, alone or after statements and a colon; never a comment line.
+bool closesProcedure(const QByteArray& bytes, qsizetype begin, qsizetype end) {
+    if (!mayHoldSub(bytes, begin, end))
+        return false;
+    const QString text = latin1Line(bytes, begin, end);
+    if (endSubPattern().match(text).hasMatch())
+        return true;
+    const QString trimmed = text.trimmed();
+    const bool comment = trimmed.startsWith(u'\'') || trimmed.startsWith(QLatin1String("rem "), Qt::CaseInsensitive);
+    return !comment && endsWithEndSub(text);
+}
+
+// A statement as VB reads it: the physical lines joined where one ends in a blank and "_".
+struct LogicalLine {
+    QString text;
+    // The index of its last physical line.
+    size_t last = 0;
+};
+
+template <typename LineBegin>
+LogicalLine logicalLine(const QByteArray& bytes, const LineBegin& lineBegin, const std::vector<qsizetype>& ends,
+                        size_t index) {
+    static const QRegularExpression continued(QStringLiteral("(?:^|\\s)_\\s*$"));
+    LogicalLine logical{latin1Line(bytes, lineBegin(index), ends[index]), index};
+    for (QRegularExpressionMatch match = continued.match(logical.text);
+         match.hasMatch() && logical.last + 1 < ends.size(); match = continued.match(logical.text)) {
+        logical.text.chop(match.capturedLength() - (match.captured().front().isSpace() ? 1 : 0));
+        ++logical.last;
+        logical.text += latin1Line(bytes, lineBegin(logical.last), ends[logical.last]);
+    }
+    return logical;
 }
 
 } // namespace
@@ -205,22 +282,28 @@ CodeSection findCodeSection(const QByteArray& bytes, const QString& displayName,
     }
     section.begin = lineBegin(line);
 
-    static const QRegularExpression sub(
-        QStringLiteral(
-            "^\\s*(?:(?:Public|Private|Friend)\\s+)?(?:Static\\s+)?Sub\\s+(\\w+)\\s*\\(\\s*\\)\\s*(?:'.*)?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression endSub(QStringLiteral("^\\s*End\\s+Sub\\s*(?:'.*)?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    const auto logical = [&](size_t index) { return logicalLine(bytes, lineBegin, ends, index); };
     for (; line < ends.size(); ++line) {
-        if (!mayOpenOrClose(bytes, lineBegin(line), ends[line]))
+        if (!mayDeclare(bytes, lineBegin(line), ends[line]))
             continue;
-        const QRegularExpressionMatch match = sub.match(latin1Line(bytes, lineBegin(line), ends[line]));
-        if (!match.hasMatch() || match.captured(1).compare(procedureName, Qt::CaseInsensitive) != 0)
+        const LogicalLine declaration = logical(line);
+        const QRegularExpressionMatch declared = declarationPattern().match(declaration.text);
+        if (!declared.hasMatch() || declared.captured(1).compare(procedureName, Qt::CaseInsensitive) != 0)
             continue;
-        size_t last = line + 1;
-        while (last < ends.size() && !(mayOpenOrClose(bytes, lineBegin(last), ends[last]) &&
-                                       endSub.match(latin1Line(bytes, lineBegin(last), ends[last])).hasMatch()))
+        section.declarationLines.push_back(firstAttribute.line + int64_t(line));
+        const QRegularExpressionMatch match = subPattern().match(declaration.text);
+        if (section.procedure || !match.hasMatch()) {
+            line = declaration.last;
+            continue;
+        }
+        const QString rest = match.captured(2).trimmed();
+        const bool statements = rest.startsWith(u':') && !restIsOnlyComment(rest);
+        size_t last = declaration.last;
+        if (!(statements && endsWithEndSub(rest))) {
             ++last;
+            while (last < ends.size() && !closesProcedure(bytes, lineBegin(last), ends[last]))
+                ++last;
+        }
         if (last == ends.size())
             invalidFormat(QCoreApplication::translate("fenwold-apply", "%1 の %2 行目の %3 に End Sub がありません")
                               .arg(displayName)
@@ -230,6 +313,10 @@ CodeSection findCodeSection(const QByteArray& bytes, const QString& displayName,
         span.begin = lineBegin(line);
         span.end = ends[last];
         span.line = firstAttribute.line + int64_t(line);
+        span.statementsOnOuterLines =
+            statements || (last > declaration.last && !endSubPattern().match(latin1Line(bytes, lineBegin(last),
+                                                                                       ends[last]))
+                                                           .hasMatch());
         QStringDecoder decoder(section.codePage.constData(), QStringConverter::Flag::Stateless);
         for (size_t i = line; i <= last; ++i) {
             qsizetype end = ends[i];
@@ -238,7 +325,7 @@ CodeSection findCodeSection(const QByteArray& bytes, const QString& displayName,
             span.lines.append(decoder.decode(QByteArrayView(bytes).sliced(lineBegin(i), end - lineBegin(i))));
         }
         section.procedure = std::move(span);
-        return section;
+        line = last;
     }
     return section;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The resize procedure found in a form file: from the start of its Sub line to the end of its End Sub line.
 struct ResizeProcedureSpan {
@@ -18,6 +19,9 @@ struct ResizeProcedureSpan {
     int64_t line = 0;
     // Its lines, Sub to End Sub, decoded, without line ends.
     QStringList lines;
+    // Whether statements stand after a colon on the Sub line or before one on the End Sub line, which no
+    // procedure of Fenwold's has.
+    bool statementsOnOuterLines = false;
 };
 
 // Where a form file's code begins and what it holds of the resize procedure.
@@ -25,6 +29,9 @@ struct CodeSection {
     // Byte offset of the first line after the Attribute lines that follow the form's description.
     qsizetype begin = 0;
     std::optional<ResizeProcedureSpan> procedure;
+    // The line of every declaration of a procedure of that name, however it is spelled: more than one, or one
+    // that is not the procedure found, and VB refuses the form ("Ambiguous name detected").
+    std::vector<int64_t> declarationLines;
     // The file's line end: CR LF, or LF when the file has LF and no CR LF.
     QByteArray lineEnd;
     // The code page the file's text is in: UTF-8 after a UTF-8 byte-order mark, else the one given.
@@ -32,9 +39,11 @@ struct CodeSection {
 };
 
 // Finds the code section where the import stops reading (the first Attribute item after the form's header) and
-// in it the first procedure of that name (Form_Resize, MDIForm_Resize), matched as VB does: any letter case,
-// Private, Public or Friend, blanks before the parentheses and a comment after them. Throws Failure::InvalidFileFormat
-// for a file without Attribute lines (VB writes VB_Name into every form) and for a procedure without End Sub.
+// in it the first procedure of that name (Form_Resize, MDIForm_Resize), matched as VB reads it: any letter case,
+// Private, Public or Friend, Static, blanks, no parentheses or empty ones, line continuations inside the
+// declaration, a comment (' or Rem) or statements after a colon on the Sub line, and statements before a colon on
+// the End Sub line. Throws Failure::InvalidFileFormat for a file without Attribute lines (VB writes VB_Name into
+// every form) and for a procedure without End Sub.
 CodeSection findCodeSection(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage,
                             const QString& procedureName);
 

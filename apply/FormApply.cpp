@@ -30,15 +30,38 @@ bool lastLineBlank(const QByteArray& bytes, qsizetype from) {
 
 QString refusal(const ResizeProcedureSpan& span, ProcedureOrigin origin, const QString& name) {
     return origin == ProcedureOrigin::EditedByHand
-               ? QCoreApplication::translate("fenwold-apply",
-                                             "%1 行目からの %2 は Fenwold が書いた後で変更されています "
-                                             "(置き換えるには --replace)")
+               ? QCoreApplication::translate("fenwold-apply", "%1 行目からの %2 は Fenwold が書いた後で変更されています")
                      .arg(span.line)
                      .arg(name)
-               : QCoreApplication::translate("fenwold-apply", "%1 行目からの %2 は Fenwold が書いたものではありません "
-                                                              "(置き換えるには --replace)")
+               : QCoreApplication::translate("fenwold-apply", "%1 行目からの %2 は Fenwold が書いたものではありません")
                      .arg(span.line)
                      .arg(name);
+}
+
+// Statements beside the Sub or End Sub are a person's, whatever the check sum says.
+ProcedureOrigin originOf(const ResizeProcedureSpan& span) {
+    const ProcedureOrigin origin = procedureOrigin(span.lines);
+    if (!span.statementsOnOuterLines)
+        return origin;
+    return origin == ProcedureOrigin::Fenwold || origin == ProcedureOrigin::EditedByHand
+               ? ProcedureOrigin::EditedByHand
+               : ProcedureOrigin::SomeoneElse;
+}
+
+AppliedForm twoDeclarations(const std::vector<int64_t>& lines, const QString& name, bool already) {
+    AppliedForm refused;
+    refused.state = ApplyState::Refused;
+    refused.refusal =
+        (already ? QCoreApplication::translate("fenwold-apply",
+                                               "%1 は %2 行目と %3 行目の二か所で宣言されています。VB は同じ名前の"
+                                               "プロシージャが二つあるフォームをコンパイルできません")
+                 : QCoreApplication::translate("fenwold-apply",
+                                               "書き込むと %1 が %2 行目と %3 行目の二か所で宣言されます。VB は同じ名"
+                                               "前のプロシージャが二つあるフォームをコンパイルできません"))
+            .arg(name)
+            .arg(lines[0])
+            .arg(lines[1]);
+    return refused;
 }
 
 } // namespace
@@ -61,11 +84,16 @@ AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, co
     const QString name = resizeProcedureName(layout);
     const CodeSection section = findCodeSection(bytes, displayName, choices.codePage, name);
     const std::optional<ResizeProcedureSpan>& span = section.procedure;
-    const ProcedureOrigin origin = span ? procedureOrigin(span->lines) : ProcedureOrigin::Empty;
+    if (section.declarationLines.size() > 1)
+        return twoDeclarations(section.declarationLines, name, true);
+    const ProcedureOrigin origin = span ? originOf(*span) : ProcedureOrigin::Empty;
+    const bool others = origin == ProcedureOrigin::SomeoneElse || origin == ProcedureOrigin::EditedByHand;
     AppliedForm applied;
-    if ((origin == ProcedureOrigin::SomeoneElse || origin == ProcedureOrigin::EditedByHand) && !choices.replace) {
+    applied.procedureLine = span ? span->line : 0;
+    if (others && !choices.replace) {
         applied.state = ApplyState::Refused;
         applied.refusal = refusal(*span, origin, name);
+        applied.replaceable = true;
         return applied;
     }
     Plan plan;
@@ -99,6 +127,16 @@ AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, co
         if (!finalLineEnd)
             applied.bytes.chop(section.lineEnd.size());
     }
-    applied.state = applied.bytes == bytes ? ApplyState::Current : ApplyState::Changes;
+    if (applied.bytes == bytes) {
+        applied.state = ApplyState::Current;
+        return applied;
+    }
+    // A spelling of the declaration that the search does not take for the procedure would now stand beside ours.
+    const std::vector<int64_t> declared =
+        findCodeSection(applied.bytes, displayName, choices.codePage, name).declarationLines;
+    if (declared.size() > 1)
+        return twoDeclarations(declared, name, false);
+    applied.state = ApplyState::Changes;
+    applied.replacesOthers = others;
     return applied;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 // What applying the plan to a form would do to it.
@@ -15,15 +16,22 @@ enum class ApplyState {
     Changes,     // the file's bytes change
     Current,     // the file already holds exactly that procedure
     NothingToDo, // no rule to write and no procedure of Fenwold's to update
-    Refused,     // a resize procedure that Fenwold did not write, or that was edited since
+    Refused,     // a resize procedure that Fenwold did not write, or that was edited since; or two of them
 };
 
 struct AppliedForm {
     ApplyState state = ApplyState::NothingToDo;
     // The whole new file (Changes and Current).
     QByteArray bytes;
-    // Why it was refused, naming the line where the procedure starts.
+    // Why it was refused, naming the line where the procedure starts, or the lines of two declarations.
     QString refusal;
+    // Refused for a procedure that someone else wrote or that was edited since, which the replace choice replaces.
+    bool replaceable = false;
+    // The line where the procedure in the form starts, 0 for none.
+    int64_t procedureLine = 0;
+    // Changes: the procedure replaced is one that someone else wrote or that was edited since, which exists nowhere
+    // else and so must be kept.
+    bool replacesOthers = false;
     // What changed since the plan the procedure carries (StartingPlan::changes).
     QStringList changes;
 };
@@ -41,6 +49,7 @@ struct ApplyChoices {
 
 // The form's bytes with its resize procedure, as procedureWithPlan writes it, in place of the one there (or after
 // the last line when there is none); every other byte stays, the procedure in the file's code page and line ends.
+// Refused, whatever the replace choice, for a form that declares the procedure twice or would then.
 // Throws Failure as readFormLayout, findCodeSection and readPlanText do.
 AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, const ApplyChoices& choices);
 

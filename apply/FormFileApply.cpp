@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
 
 QString decoded(const QByteArray& bytes, const AnsiCodePage& codePage) {
@@ -16,15 +18,26 @@ QString decoded(const QByteArray& bytes, const AnsiCodePage& codePage) {
 } // namespace
 
 FormFileResult applyFormFile(const QString& path, const ApplyChoices& choices, ApplyMode mode, bool keepBackup) {
-    const FileSnapshot snapshot = readFileSnapshot(path);
+    // Only a write takes the lock: a check works in a folder it may not write.
+    std::optional<FileReplacement> replacement;
+    if (mode == ApplyMode::Write)
+        replacement.emplace(path);
+    const FileSnapshot snapshot = replacement ? replacement->snapshot() : readFileSnapshot(path);
     const AppliedForm applied = applyToBytes(snapshot.bytes, QFileInfo(path).fileName(), choices);
-    FormFileResult result{applied.state, applied.refusal, applied.changes, {}};
+    FormFileResult result{applied.state, applied.refusal, applied.replaceable, applied.procedureLine,
+                          applied.changes,  {},               {}};
+    const BackupChoice backups{keepBackup, applied.replacesOthers || applied.replaceable};
+    if (applied.state == ApplyState::Refused && applied.replaceable)
+        result.keptIn = whereReplacedIsKept(snapshot, backups);
     if (applied.state != ApplyState::Changes)
         return result;
+    if (mode == ApplyMode::Write) {
+        result.keptIn = replacement->commit(applied.bytes, backups);
+        return result;
+    }
+    result.keptIn = whereReplacedIsKept(snapshot, backups);
     if (mode == ApplyMode::DryRun)
         result.diff =
             unifiedDiff(path, decoded(snapshot.bytes, choices.codePage), decoded(applied.bytes, choices.codePage));
-    else if (mode == ApplyMode::Write)
-        replaceFile(snapshot, applied.bytes, keepBackup);
     return result;
 }

@@ -1,49 +1,28 @@
 #include "SafeReplace.h"
 
 #include "FileDescriptor.h"
+#include "ReplaceCalls.h"
+#include "SystemFailure.h"
 
 #include "Failure.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
-
-// VB's number for what the system said.
-int numberFor(int error) {
-    switch (error) {
-    case ENOENT:
-        return Failure::FileNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return Failure::PermissionDenied;
-    case ENOSPC:
-    case EDQUOT:
-        return Failure::DiskFull;
-    case EIO:
-        return Failure::DeviceIO;
-    case ENOMEM:
-        return Failure::OutOfMemory;
-    default:
-        return Failure::PathFileAccess;
-    }
-}
-
-[[noreturn]] void systemFailure(const QString& what, const QString& path, int error = errno) {
-    throw Failure(numberFor(error),
-                  what.arg(path) + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(error)) + u')');
-}
 
 QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
@@ -53,14 +32,37 @@ QString folderOf(const QString& target) {
     return QFileInfo(target).absolutePath();
 }
 
+bool exists(const QString& path) {
+    struct stat status {};
+    return ::lstat(encoded(path).constData(), &status) == 0;
+}
+
+void reached(ReplaceStep step) {
+    if (const auto& hook = ReplaceCalls::current().reached)
+        hook(step);
+}
+
+// Only a symbolic link needs the file it leads to: the new file must be renamed in beside that one.
+QString resolvedTarget(const QString& path) {
+    struct stat link {};
+    if (::lstat(encoded(path).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (::realpath(encoded(path).constData(), resolved) == nullptr)
+        throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 を開けませんでした").arg(path), errno);
+    return QFile::decodeName(resolved);
+}
+
 void writeAll(int descriptor, const QByteArray& bytes, const QString& path) {
+    const ReplaceCalls& calls = ReplaceCalls::current();
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        const ssize_t written = calls.write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
-        if (written < 0)
-            systemFailure(QCoreApplication::translate("fenwold-apply", "%1 に書き込めませんでした"), path);
+        // A write of nothing at all is a full disk that did not say so.
+        if (written <= 0)
+            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 を書き込めませんでした。元のファイルはそのままです").arg(path), written == 0 ? ENOSPC : errno);
         done += written;
     }
 }
@@ -74,41 +76,131 @@ QByteArray readAll(int descriptor, int64_t sizeHint, const QString& path) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            systemFailure(QCoreApplication::translate("fenwold-apply", "%1 を読めませんでした"), path);
+            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 を読めませんでした").arg(path), errno);
         if (got == 0)
             return bytes;
         bytes.append(buffer, got);
     }
 }
 
-// Removes the file at path when it goes, unless released.
-class RemovedUnlessKept {
+FileSnapshot snapshotOf(const QString& path, const QString& target) {
+    FileSnapshot snapshot;
+    snapshot.path = path;
+    snapshot.target = target;
+    FileDescriptor file(::open(encoded(target).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0)
+        throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 を開けませんでした").arg(path), errno);
+    if (!S_ISREG(status.st_mode))
+        throw Failure(Failure::PathFileAccess,
+                      QCoreApplication::translate("fenwold-apply", "%1 はファイルではありません").arg(path));
+    snapshot.bytes = readAll(file.get(), status.st_size, path);
+    snapshot.size = snapshot.bytes.size();
+    snapshot.modifiedSeconds = status.st_mtim.tv_sec;
+    snapshot.modifiedNanoseconds = status.st_mtim.tv_nsec;
+    snapshot.device = status.st_dev;
+    snapshot.inode = status.st_ino;
+    snapshot.mode = status.st_mode;
+    snapshot.owner = status.st_uid;
+    snapshot.group = status.st_gid;
+    return snapshot;
+}
+
+// The mode a new file gets from this process.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A new file of a unique name beside the target holding the bytes, with the target's mode and owner, flushed to
+// disk; removed when it goes unless kept.
+class TemporaryFile {
 public:
-    explicit RemovedUnlessKept(QByteArray path) : m_path(std::move(path)) {}
-    ~RemovedUnlessKept() {
-        if (!m_path.isEmpty())
-            ::unlink(m_path.constData());
+    TemporaryFile(const QString& target, const QByteArray& bytes, const FileSnapshot& like) {
+        const QString stem = folderOf(target) + QStringLiteral("/.") + QFileInfo(target).fileName() +
+                             QStringLiteral(".fenwold-");
+        static constexpr char Letters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+        FileDescriptor file;
+        while (!file.isOpen()) {
+            QString name = stem;
+            for (int i = 0; i < 8; ++i)
+                name += QLatin1Char(Letters[QRandomGenerator::system()->bounded(int(sizeof Letters - 1))]);
+            file = FileDescriptor(
+                ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+            if (!file.isOpen() && errno != EEXIST)
+                throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 の横に一時ファイルを作れませんでした").arg(target), errno);
+            if (file.isOpen())
+                m_path = name;
+        }
+        writeAll(file.get(), bytes, target);
+        if (::fchmod(file.get(), like.exists ? mode_t(like.mode & 07777) : newFileMode()) != 0)
+            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 の属性を設定できませんでした").arg(target), errno);
+        // Only the superuser may give a file away; anyone else keeps the file as theirs.
+        if (like.exists) {
+            [[maybe_unused]] const int owned = ::fchown(file.get(), uid_t(like.owner), gid_t(like.group));
+        }
+        if (ReplaceCalls::current().fsync(file.get()) != 0)
+            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 をディスクに書き込めませんでした。元のファイルはそのままです").arg(target), errno);
     }
-    RemovedUnlessKept(const RemovedUnlessKept&) = delete;
-    RemovedUnlessKept& operator=(const RemovedUnlessKept&) = delete;
+    ~TemporaryFile() {
+        if (!m_path.isEmpty())
+            ::unlink(encoded(m_path).constData());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const QString& path() const { return m_path; }
     void keep() { m_path.clear(); }
 
 private:
-    QByteArray m_path;
+    QString m_path;
 };
 
-// Writes the bytes to a new file at path with the given mode and owner, flushed to disk.
-void writeFlushed(const QString& path, const QByteArray& bytes, const FileSnapshot& like) {
-    FileDescriptor file(::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (!file.isOpen())
-        systemFailure(QCoreApplication::translate("fenwold-apply", "一時ファイル %1 を作れませんでした"), path);
-    writeAll(file.get(), bytes, path);
-    if (::fchmod(file.get(), mode_t(like.mode & 07777)) != 0)
-        systemFailure(QCoreApplication::translate("fenwold-apply", "%1 の属性を設定できませんでした"), path);
-    // Only the superuser may give a file away; anyone else keeps the file as theirs.
-    [[maybe_unused]] const int owned = ::fchown(file.get(), uid_t(like.owner), gid_t(like.group));
-    if (::fsync(file.get()) != 0)
-        systemFailure(QCoreApplication::translate("fenwold-apply", "%1 をディスクに書き込めませんでした"), path);
+// The backups one commit made, removed when it fails.
+class MadeBackups {
+public:
+    MadeBackups() = default;
+    ~MadeBackups() {
+        for (const QString& path : m_paths)
+            ::unlink(encoded(path).constData());
+    }
+    MadeBackups(const MadeBackups&) = delete;
+    MadeBackups& operator=(const MadeBackups&) = delete;
+
+    void add(const QString& path) { m_paths.push_back(path); }
+    void keep() { m_paths.clear(); }
+
+private:
+    std::vector<QString> m_paths;
+};
+
+// A file system without hard links (FAT, exFAT, many network and FUSE mounts) says so in one of these.
+bool withoutHardLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EMLINK ||
+           error == EXDEV;
+}
+
+// Gives the file as read a new name, where none is: a second name for it where the file system allows, else a
+// flushed copy renamed in. False when the name is taken.
+bool keepAs(const FileSnapshot& snapshot, const QString& name) {
+    const ReplaceCalls& calls = ReplaceCalls::current();
+    const QString failed = QCoreApplication::translate("fenwold-apply", "バックアップ %1 を作れませんでした");
+    if (calls.link(encoded(snapshot.target).constData(), encoded(name).constData()) == 0)
+        return true;
+    const int error = errno;
+    if (error == EEXIST)
+        return false;
+    if (!withoutHardLinks(error))
+        throwSystemFailure(failed.arg(name), error);
+    TemporaryFile copy(snapshot.target, snapshot.bytes, snapshot);
+    // Every other writer of this file waits for its lock: only someone else could make the name meanwhile.
+    if (exists(name))
+        return false;
+    if (calls.rename(encoded(copy.path()).constData(), encoded(name).constData()) != 0)
+        throwSystemFailure(failed.arg(name), errno);
+    copy.keep();
+    return true;
 }
 
 // A read-only file or folder is refused even to the superuser, whom the system would let write it.
@@ -125,13 +217,19 @@ void requireUnchanged(const FileSnapshot& snapshot) {
                 "fenwold-apply", "%1 は読んだ後で変更されました。何も書き込んでいません。もう一度実行してください")
                 .arg(snapshot.path));
     };
+    if (!snapshot.exists) {
+        if (exists(snapshot.target))
+            throw changed();
+        return;
+    }
     FileDescriptor file(::open(encoded(snapshot.target).constData(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0)
         throw changed();
     if (int64_t(status.st_size) != snapshot.size || status.st_mtim.tv_sec != snapshot.modifiedSeconds ||
         status.st_mtim.tv_nsec != snapshot.modifiedNanoseconds || status.st_dev != snapshot.device ||
-        status.st_ino != snapshot.inode)
+        status.st_ino != snapshot.inode || status.st_mode != snapshot.mode || status.st_uid != snapshot.owner ||
+        status.st_gid != snapshot.group)
         throw changed();
     // A link that now leads elsewhere.
     struct stat named {};
@@ -142,91 +240,149 @@ void requireUnchanged(const FileSnapshot& snapshot) {
         throw changed();
 }
 
-// The old file as TARGET.bak: a second name for it where the file system allows, else a flushed copy; an existing
-// backup stays.
-void keepBackup(const FileSnapshot& snapshot) {
-    const QString backup = backupPathFor(snapshot.target);
-    struct stat status {};
-    if (::lstat(encoded(backup).constData(), &status) == 0)
+// Puts the new file in place of the target; where there was none, never over one made meanwhile.
+void publish(const TemporaryFile& fresh, const FileSnapshot& snapshot) {
+    const ReplaceCalls& calls = ReplaceCalls::current();
+    const QByteArray from = encoded(fresh.path()), to = encoded(snapshot.target);
+    const QString failed =
+        QCoreApplication::translate("fenwold-apply", "%1 を置き換えられませんでした。元のファイルはそのままです");
+    if (snapshot.exists) {
+        if (calls.rename(from.constData(), to.constData()) != 0)
+            throwSystemFailure(failed.arg(snapshot.target), errno);
         return;
-    if (::link(encoded(snapshot.target).constData(), encoded(backup).constData()) == 0 || errno == EEXIST)
+    }
+    if (calls.link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
         return;
-    const QString copy = temporaryPathFor(backup);
-    ::unlink(encoded(copy).constData());
-    RemovedUnlessKept removed(encoded(copy));
-    writeFlushed(copy, snapshot.bytes, snapshot);
-    if (::link(encoded(copy).constData(), encoded(backup).constData()) != 0 && errno != EEXIST)
-        systemFailure(QCoreApplication::translate("fenwold-apply", "バックアップ %1 を作れませんでした"), backup);
+    }
+    const int error = errno;
+    if (error == EEXIST)
+        requireUnchanged(snapshot);
+    if (!withoutHardLinks(error) || calls.rename(from.constData(), to.constData()) != 0)
+        throwSystemFailure(failed.arg(snapshot.target), withoutHardLinks(error) ? errno : error);
+}
+
+// The rename is on disk only once its folder is. A file system that cannot flush a folder says so by EINVAL.
+void syncFolder(const QString& target) {
+    const QString folder = folderOf(target);
+    FileDescriptor directory(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.isOpen() || ReplaceCalls::current().fsync(directory.get()) == 0)
+        return;
+    const int error = errno;
+    if (error != EINVAL && error != EROFS && error != ENOTSUP)
+        throwSystemFailure(QCoreApplication::translate("fenwold-apply",
+                                                       "%1 は置き換えましたが、フォルダー %2 をディスクに書き込めま"
+                                                       "せんでした。停電があると元のファイルに戻ることがあります")
+                               .arg(target, folder),
+                           error);
+}
+
+void removeLeftovers(const QString& target) {
+    QDir folder(folderOf(target));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (isTemporaryNameFor(name, target) && ::unlink(encoded(folder.filePath(name)).constData()) != 0 &&
+            errno != ENOENT)
+            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "前回の一時ファイル %1 を削除できませんでした").arg(folder.filePath(name)), errno);
 }
 
 } // namespace
 
 FileSnapshot readFileSnapshot(const QString& path) {
-    FileSnapshot snapshot;
-    snapshot.path = path;
-    snapshot.target = path;
-    // Only a symbolic link needs the file it leads to: the new file must be renamed in beside that one.
-    struct stat link {};
-    if (::lstat(encoded(path).constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(encoded(path).constData(), resolved) == nullptr)
-            systemFailure(QCoreApplication::translate("fenwold-apply", "%1 を開けませんでした"), path);
-        snapshot.target = QFile::decodeName(resolved);
-    }
-    FileDescriptor file(::open(encoded(snapshot.target).constData(), O_RDONLY | O_CLOEXEC));
-    if (!file.isOpen())
-        systemFailure(QCoreApplication::translate("fenwold-apply", "%1 を開けませんでした"), path);
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0)
-        systemFailure(QCoreApplication::translate("fenwold-apply", "%1 を開けませんでした"), path);
-    if (!S_ISREG(status.st_mode))
-        throw Failure(Failure::PathFileAccess,
-                      QCoreApplication::translate("fenwold-apply", "%1 はファイルではありません").arg(path));
-    snapshot.bytes = readAll(file.get(), status.st_size, path);
-    snapshot.size = snapshot.bytes.size();
-    snapshot.modifiedSeconds = status.st_mtim.tv_sec;
-    snapshot.modifiedNanoseconds = status.st_mtim.tv_nsec;
-    snapshot.device = status.st_dev;
-    snapshot.inode = status.st_ino;
-    snapshot.mode = status.st_mode;
-    snapshot.owner = status.st_uid;
-    snapshot.group = status.st_gid;
-    return snapshot;
-}
-
-QString temporaryPathFor(const QString& target) {
-    const QFileInfo info(target);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".fenwold-new");
+    return snapshotOf(path, resolvedTarget(path));
 }
 
 QString backupPathFor(const QString& target) {
     return target + QStringLiteral(".bak");
 }
 
-void removeLeftovers(const QString& target) {
-    for (const QString& leftover : {temporaryPathFor(target), temporaryPathFor(backupPathFor(target))})
-        if (::unlink(encoded(leftover).constData()) != 0 && errno != ENOENT)
-            systemFailure(QCoreApplication::translate("fenwold-apply", "前回の一時ファイル %1 を削除できませんでした"),
-                          leftover);
+QString numberedBackupPathFor(const QString& target, int64_t number) {
+    return target + QStringLiteral(".~%1~").arg(number);
 }
 
-void replaceFile(const FileSnapshot& snapshot, const QByteArray& bytes, bool keepBackupFile) {
+QString nextNumberedBackupPath(const QString& target) {
+    const QFileInfo info(target);
+    const QRegularExpression numbered(QStringLiteral("^") + QRegularExpression::escape(info.fileName()) +
+                                      QStringLiteral("\\.~([1-9][0-9]{0,17})~$"));
+    int64_t highest = 0;
+    for (const QString& name : QDir(info.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System))
+        if (const QRegularExpressionMatch match = numbered.match(name); match.hasMatch())
+            highest = std::max<int64_t>(highest, match.captured(1).toLongLong());
+    return numberedBackupPathFor(target, highest + 1);
+}
+
+bool isTemporaryNameFor(const QString& fileName, const QString& target) {
+    const QString name = QFileInfo(target).fileName();
+    const QString escaped = QRegularExpression::escape(name);
+    const QRegularExpression pattern(QStringLiteral("^\\.%1(?:\\.fenwold-[0-9a-z]{8}|(?:\\.bak)?\\.fenwold-new)$")
+                                         .arg(escaped));
+    return pattern.match(fileName).hasMatch();
+}
+
+FileReplacement::FileReplacement(const QString& path, Missing missing)
+    : m_target(resolvedTarget(path)), m_lock(m_target) {
+    reached(ReplaceStep::Locked);
+    removeLeftovers(m_target);
+    if (missing == Missing::Allowed && !exists(m_target)) {
+        m_snapshot.path = path;
+        m_snapshot.target = m_target;
+        m_snapshot.exists = false;
+    } else {
+        m_snapshot = snapshotOf(path, m_target);
+    }
+    reached(ReplaceStep::Read);
+}
+
+QString whereReplacedIsKept(const FileSnapshot& snapshot, const BackupChoice& backups) {
+    if (!backups.replaced || !snapshot.exists)
+        return {};
+    if (backups.first && !exists(backupPathFor(snapshot.target)))
+        return backupPathFor(snapshot.target);
+    return nextNumberedBackupPath(snapshot.target);
+}
+
+QString FileReplacement::commit(const QByteArray& bytes, const BackupChoice& backups) {
+    const FileSnapshot& snapshot = m_snapshot;
+    if (snapshot.exists)
+        requireWritable(snapshot.target, snapshot.mode,
+                        QCoreApplication::translate("fenwold-apply", "%1 は読み取り専用です。書き込めません"));
     const QString folder = folderOf(snapshot.target);
-    requireWritable(snapshot.target, snapshot.mode,
-                    QCoreApplication::translate("fenwold-apply", "%1 は読み取り専用です。書き込めません"));
     struct stat folderStatus {};
     if (::stat(encoded(folder).constData(), &folderStatus) != 0)
-        systemFailure(QCoreApplication::translate("fenwold-apply", "フォルダー %1 を開けませんでした"), folder);
+        throwSystemFailure(QCoreApplication::translate("fenwold-apply", "フォルダー %1 を開けませんでした").arg(folder), errno);
     requireWritable(folder, folderStatus.st_mode,
                     QCoreApplication::translate("fenwold-apply", "フォルダー %1 は読み取り専用です。書き込めません"));
-    removeLeftovers(snapshot.target);
-    const QString temporary = temporaryPathFor(snapshot.target);
-    RemovedUnlessKept removed(encoded(temporary));
-    writeFlushed(temporary, bytes, snapshot);
+    TemporaryFile fresh(snapshot.target, bytes, snapshot);
+    reached(ReplaceStep::Written);
     requireUnchanged(snapshot);
-    if (keepBackupFile)
-        keepBackup(snapshot);
-    if (::rename(encoded(temporary).constData(), encoded(snapshot.target).constData()) != 0)
-        systemFailure(QCoreApplication::translate("fenwold-apply", "%1 を置き換えられませんでした"), snapshot.target);
-    removed.keep();
+    reached(ReplaceStep::Checked);
+    MadeBackups made;
+    QString keptIn;
+    if (snapshot.exists && backups.first && keepAs(snapshot, backupPathFor(snapshot.target))) {
+        made.add(backupPathFor(snapshot.target));
+        if (backups.replaced)
+            keptIn = backupPathFor(snapshot.target);
+    }
+    for (int attempt = 0; snapshot.exists && backups.replaced && keptIn.isEmpty(); ++attempt) {
+        if (attempt == 100)
+            throw Failure(Failure::FileAlreadyExists,
+                          QCoreApplication::translate("fenwold-apply", "%1 の番号付きバックアップを作れませんでした")
+                              .arg(snapshot.target));
+        const QString numbered = nextNumberedBackupPath(snapshot.target);
+        if (keepAs(snapshot, numbered)) {
+            made.add(numbered);
+            keptIn = numbered;
+        }
+    }
+    reached(ReplaceStep::BackedUp);
+    publish(fresh, snapshot);
+    fresh.keep();
+    made.keep();
+    reached(ReplaceStep::Renamed);
+    syncFolder(snapshot.target);
+    reached(ReplaceStep::Unlocking);
+    return keptIn;
+}
+
+void saveWholeFile(const QString& path, const QByteArray& bytes) {
+    FileReplacement(path, FileReplacement::Missing::Allowed).commit(bytes);
 }

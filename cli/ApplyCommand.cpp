@@ -1,6 +1,7 @@
 #include "ApplyCommand.h"
 
 #include "CodePageNoticeLine.h"
+#include "NotProject.h"
 #include "PlanFile.h"
 
 #include "FailureInFlight.h"
@@ -22,6 +23,8 @@ struct ApplyReport {
     QString output;
     QString errors;
     bool failed = false;
+    // The forms read to the end.
+    int forms = 0;
 };
 
 QString stateText(ApplyState state, ApplyMode mode) {
@@ -45,8 +48,13 @@ void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOpti
     report.errors += codePageNoticeLine(path, choices.codePage);
     try {
         const FormFileResult result = applyFormFile(path, choices, mode, !options.noBackup);
+        ++report.forms;
         if (result.state == ApplyState::Refused) {
-            report.errors += QStringLiteral("%1: %2: %3\n").arg(path, stateText(result.state, mode), result.refusal);
+            report.errors += QStringLiteral("%1: %2: %3%4\n")
+                                 .arg(path, stateText(result.state, mode), result.refusal,
+                                      result.replaceable ? QCoreApplication::translate(
+                                                               "fenwold-cli", " (置き換えるには --replace)")
+                                                         : QString());
             report.failed = true;
             return;
         }
@@ -55,7 +63,12 @@ void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOpti
             report.output += result.diff;
             return;
         }
-        report.output += QStringLiteral("%1: %2\n").arg(path, stateText(result.state, mode));
+        const QString state =
+            mode == ApplyMode::Write && !result.keptIn.isEmpty()
+                ? QCoreApplication::translate("fenwold-cli", "書き込みました。置き換えたプロシージャは %1 に残しています")
+                      .arg(result.keptIn)
+                : stateText(result.state, mode);
+        report.output += QStringLiteral("%1: %2\n").arg(path, state);
         for (const QString& change : result.changes)
             report.output += QStringLiteral("  ' ") + change + u'\n';
     } catch (...) {
@@ -78,6 +91,12 @@ CliResult runApplyCommand(const CliRequest& request) {
         // As forms lists them: full paths.
         const QString project = QDir::cleanPath(QFileInfo(operand).absoluteFilePath());
         const ProjectFormList forms = ReadProjectFormList(project, choices.codePage);
+        if (forms.notProject)
+            throw notProjectFailure(operand);
+        if (forms.paths.isEmpty())
+            report.errors += QCoreApplication::translate("fenwold-cli",
+                                                         "fenwold-cli: %1 にはフォームがありません。何もしていません\n")
+                                 .arg(operand);
         for (const QString& path : forms.paths)
             applyOne(path, choices, request.layout, report);
     } else {
@@ -87,5 +106,9 @@ CliResult runApplyCommand(const CliRequest& request) {
         }
         applyOne(operand, choices, request.layout, report);
     }
+    // A build step tells from this line what --check looked at, an empty project too.
+    if (request.layout.check)
+        report.errors += QCoreApplication::translate("fenwold-cli", "fenwold-cli: %n 個のフォームを確かめました\n",
+                                                     nullptr, report.forms);
     return {report.failed ? ExitFailure : ExitSuccess, report.output, report.errors};
 }

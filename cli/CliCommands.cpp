@@ -3,6 +3,7 @@
 #include "ApplyCommand.h"
 #include "CodeForRules.h"
 #include "CodePageNoticeLine.h"
+#include "NotProject.h"
 #include "CreateDatabase.h"
 #include "DatabaseLocation.h"
 #include "FailureInFlight.h"
@@ -54,13 +55,7 @@ CliResult forms(const CliRequest& request) {
     const QString projectPath = QDir::cleanPath(QFileInfo(request.operands.first()).absoluteFilePath());
     const ProjectFormList list = ReadProjectFormList(projectPath, request.vbFileCodePage());
     if (list.notProject)
-        throw Failure(Failure::InvalidFileFormat,
-                      QCoreApplication::translate(
-                          "fenwold-cli",
-                          "ファイル形式が不正です: %1 は VB のプロジェクト ファイル (.vbp) ではありま"
-                          "せん (Type= や Form= の行がありません)。VB で保存したプロジェクト ファイルを指定"
-                          "してください")
-                          .arg(request.operands.first()));
+        throw notProjectFailure(request.operands.first());
     return {ExitSuccess, lines(list.paths),
             codePageNoticeLine(projectPath, request.vbFileCodePage()) + formsNotice(projectPath, list.paths)};
 }

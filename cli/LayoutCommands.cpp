@@ -12,12 +12,15 @@
 #include "PreviewPicture.h"
 #include "Procedure.h"
 #include "RunProcedure.h"
-#include "SavedFile.h"
+#include "SafeReplace.h"
 #include "SiblingOverlaps.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +35,24 @@ CodeSection codeSectionOf(const QByteArray& bytes, const FormLayout& layout, con
     section.lineEnd = "\r\n";
     section.codePage = codePage.name();
     return section;
+}
+
+// An output file that is a file the command reads, by another spelling, a symbolic or a hard link, would lose it:
+// refused before anything is written.
+void requireNotRead(const QString& output, const QStringList& read, const QString& option) {
+    struct stat written {};
+    if (::stat(QFile::encodeName(output).constData(), &written) != 0)
+        return;
+    for (const QString& path : read) {
+        struct stat readFile {};
+        if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &readFile) == 0 &&
+            readFile.st_dev == written.st_dev && readFile.st_ino == written.st_ino)
+            throw Failure(Failure::InvalidArgument,
+                          QCoreApplication::translate("fenwold-cli",
+                                                      "%1 %2 は読み込むファイル %3 と同じファイルです。何も書き込ん"
+                                                      "でいません")
+                              .arg(option, output, path));
+    }
 }
 
 // --plan FILE wins; else the plan the form's procedure carries, else the inferred one.
@@ -100,10 +121,13 @@ CliResult preview(const CliRequest& request, const FormLayout& layout, const For
     QString().swap(procedure);
     if (!request.layout.pngPath.isEmpty()) {
         const QImage picture = previewPicture(layout, paint, placements, client);
-        if (!picture.save(request.layout.pngPath, "PNG"))
-            throw Failure(Failure::DeviceIO,
-                          QCoreApplication::translate("fenwold-cli", "画像を書き込めませんでした: %1")
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+            throw Failure(Failure::OutOfMemory,
+                          QCoreApplication::translate("fenwold-cli", "画像を作れませんでした: %1")
                               .arg(request.layout.pngPath));
+        saveWholeFile(request.layout.pngPath, png);
     }
     const QString overlaps = overlappingSiblingsText(layout, plan);
     return {ExitSuccess, request.json ? placementsJson(layout, placements) : placementsText(layout, placements),
@@ -120,6 +144,11 @@ CliResult preview(const CliRequest& request, const FormLayout& layout, const For
 
 CliResult runLayoutCommand(const CliRequest& request) {
     const QString& path = request.operands.first();
+    const QStringList read{path, request.layout.planPath};
+    if (!request.layout.outputPath.isEmpty())
+        requireNotRead(request.layout.outputPath, read, QStringLiteral("--output"));
+    if (!request.layout.pngPath.isEmpty())
+        requireNotRead(request.layout.pngPath, read, QStringLiteral("--png"));
     // What only the picture needs is read in the same pass, and only for --png.
     FormPaint paint;
     const FormLayout layout = request.layout.pngPath.isEmpty() ? readFormLayout(path, request.vbFileCodePage())
@@ -141,7 +170,7 @@ CliResult runLayoutCommand(const CliRequest& request) {
     if (*request.command == CliCommand::Procedure) {
         if (request.layout.outputPath.isEmpty())
             return {ExitSuccess, procedure, notices};
-        saveFile(request.layout.outputPath, encodedProcedure(procedure, section));
+        saveWholeFile(request.layout.outputPath, encodedProcedure(procedure, section));
         return {ExitSuccess, {}, notices};
     }
     CliResult result = preview(request, layout, paint, start.plan, std::move(procedure));

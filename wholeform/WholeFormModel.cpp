@@ -133,18 +133,27 @@ QString WholeFormModel::backupPath() const {
                                                                          : QFileInfo(m_path).canonicalFilePath());
 }
 
-WrittenState WholeFormModel::writeToForm() const {
+WritePreview WholeFormModel::previewWrite() const {
     ApplyChoices choices;
     choices.codePage = m_codePage;
     choices.planText = planText();
+    const FormFileResult result = applyFormFile(m_path, choices, ApplyMode::Check, true);
+    return {result.state, result.refusal, result.replaceable, result.keptIn, !QFileInfo::exists(backupPath())};
+}
+
+WrittenForm WholeFormModel::writeToForm(bool replace) const {
+    ApplyChoices choices;
+    choices.codePage = m_codePage;
+    choices.planText = planText();
+    choices.replace = replace;
     const FormFileResult result = applyFormFile(m_path, choices, ApplyMode::Write, true);
     switch (result.state) {
     case ApplyState::Changes:
-        return WrittenState::Written;
+        return {WrittenState::Written, result.keptIn};
     case ApplyState::Current:
-        return WrittenState::AlreadyCurrent;
+        return {WrittenState::AlreadyCurrent, {}};
     case ApplyState::NothingToDo:
-        return WrittenState::NothingToWrite;
+        return {WrittenState::NothingToWrite, {}};
     case ApplyState::Refused:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeSection.h"
+#include "FormApply.h"
 #include "FormLayout.h"
 #include "FormPaint.h"
 #include "LayoutRules.h"
@@ -22,8 +23,24 @@ struct WholeFormRun {
     QString failureText;
 };
 
-// What happened to the form file when the procedure was written into it.
+// What happened to the form file when the procedure was written into it, and where the file as it was keeps a
+// replaced procedure that someone else wrote or edited (empty for none).
 enum class WrittenState { Written, AlreadyCurrent, NothingToWrite };
+struct WrittenForm {
+    WrittenState state = WrittenState::NothingToWrite;
+    QString keptIn;
+};
+
+// What writing would do, asked before writing: the state as apply --check finds it, and for a procedure that
+// someone else wrote or edited the refusal naming its line and the file that would keep it once replaced.
+struct WritePreview {
+    ApplyState state = ApplyState::NothingToDo;
+    QString refusal;
+    bool replaceable = false;
+    QString keptIn;
+    // Whether this write makes FORM.frm.bak (there is none yet).
+    bool makesBackup = false;
+};
 
 // The whole-form window without widgets: one form file read, the plan being edited, which rules each object may
 // follow and why not, the procedure's text, the run at a size and the pairs the plan makes overlap. The form file
@@ -74,9 +91,12 @@ public:
 
     // The backup the first write keeps beside the form.
     QString backupPath() const;
-    // Writes the procedure into the form file as apply does, keeping the backup. Throws Failure, the file untouched,
-    // for a procedure in the form that someone else wrote or edited, and for any failure of reading or writing.
-    WrittenState writeToForm() const;
+    // What writeToForm would do now. Throws Failure as reading the form does.
+    WritePreview previewWrite() const;
+    // Writes the procedure into the form file as apply does, keeping the backups; with replace, over a procedure
+    // that someone else wrote or edited too. Throws Failure, the file untouched, for such a procedure without replace
+    // and for a form that would declare it twice, and for any failure of reading or writing.
+    WrittenForm writeToForm(bool replace = false) const;
 
 private:
     void planChanged();

@@ -4,13 +4,13 @@
 #include "PlanFile.h"
 #include "ResizeRules.h"
 #include "RuleWords.h"
+#include "SafeReplace.h"
 
 #include "Clipboard.h"
 #include "Failure.h"
 #include "FailureInFlight.h"
 #include "MessageBox.h"
 #include "ReportFailure.h"
-#include "SavedFile.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -312,36 +312,69 @@ void WholeFormWindow::writeToForm() {
     try {
         if (!m_model.isOpen())
             return;
-        if (!AskYesNo(this, QCoreApplication::translate(
-                                "fenwold-wholeform",
-                                "%1 に Form_Resize を書き込みます。元のファイルは %2 に残します。よろしいですか?")
-                                .arg(m_model.path(), m_model.backupPath())))
+        // Asked only when there is something to write, and told what is kept where.
+        const WritePreview ahead = m_model.previewWrite();
+        const QString form = m_model.path();
+        bool replace = false;
+        switch (ahead.state) {
+        case ApplyState::Current:
+            ShowMessage(this, QCoreApplication::translate("fenwold-wholeform",
+                                                          "%1 はすでにこの Form_Resize を持っています")
+                                  .arg(form));
             return;
-        switch (m_model.writeToForm()) {
-        case WrittenState::Written:
-            ShowMessage(this,
-                        QCoreApplication::translate("fenwold-wholeform", "%1 に書き込みました").arg(m_model.path()));
-            break;
-        case WrittenState::AlreadyCurrent:
-            ShowMessage(this,
-                        QCoreApplication::translate("fenwold-wholeform", "%1 はすでにこの Form_Resize を持っています")
-                            .arg(m_model.path()));
-            break;
-        case WrittenState::NothingToWrite:
+        case ApplyState::NothingToDo:
             ShowMessage(this, QCoreApplication::translate(
                                   "fenwold-wholeform",
                                   "書き込むものはありません (大きさの変わらないフォームか、規則がありません)"));
+            return;
+        case ApplyState::Refused:
+            if (!ahead.replaceable)
+                throw Failure(Failure::PermissionDenied, ahead.refusal);
+            if (!AskYesNo(this, QCoreApplication::translate("fenwold-wholeform",
+                                                            "%1。\n置き換えますか? 置き換える前の %2 は %3 に残します")
+                                    .arg(ahead.refusal, form, ahead.keptIn)))
+                return;
+            replace = true;
+            break;
+        case ApplyState::Changes:
+            if (!AskYesNo(this, (ahead.makesBackup
+                                     ? QCoreApplication::translate("fenwold-wholeform",
+                                                                   "%1 に Form_Resize を書き込みます。元のファイルは "
+                                                                   "%2 に残します。よろしいですか?")
+                                     : QCoreApplication::translate(
+                                           "fenwold-wholeform",
+                                           "%1 に Form_Resize を書き込みます。Fenwold が最初に書き込む前のファイルは "
+                                           "%2 にあります。よろしいですか?"))
+                                    .arg(form, m_model.backupPath())))
+                return;
             break;
         }
+        const WrittenForm written = m_model.writeToForm(replace);
+        if (written.state == WrittenState::Written)
+            ShowMessage(this, written.keptIn.isEmpty()
+                                  ? QCoreApplication::translate("fenwold-wholeform", "%1 に書き込みました").arg(form)
+                                  : QCoreApplication::translate(
+                                        "fenwold-wholeform",
+                                        "%1 に書き込みました。置き換えたプロシージャは %2 に残しています")
+                                        .arg(form, written.keptIn));
+        else
+            ShowMessage(this, QCoreApplication::translate("fenwold-wholeform",
+                                                          "%1 は書き込む前に変わっていました。もう一度確かめてください")
+                                  .arg(form));
     } catch (...) {
-        ReportFailure(this, failureInFlight());
+        // A description may begin with a number of its own (a line's): the failure's number goes apart.
+        const Failure failure = failureInFlight();
+        ShowMessage(this,
+                    failure.description() + QStringLiteral("\n\n") +
+                        QCoreApplication::translate("fenwold-wholeform", "エラー番号: %1").arg(failure.number()),
+                    MessageIcon::Exclamation);
     }
 }
 
 void WholeFormWindow::savePlan() {
     try {
         planDialog.ShowSave(this, m_model.path() + QStringLiteral(".plan"));
-        saveFile(planDialog.fileName(), m_model.planText().toUtf8());
+        saveWholeFile(planDialog.fileName(), m_model.planText().toUtf8());
     } catch (...) {
         const Failure failure = failureInFlight();
         if (failure.number() != Failure::Cancelled)

@@ -193,12 +193,13 @@ void TestApplyFiles::readOnly() {
 
 // A change between the reading and the rename (here by another program) is found: 75, the other's bytes stay.
 void TestApplyFiles::fileChangedUnderneath() {
-    const FileSnapshot snapshot = readFileSnapshot(copy("frmSearch.frm"));
+    FileReplacement replacement(copy("frmSearch.frm"));
+    const FileSnapshot& snapshot = replacement.snapshot();
     QByteArray theirs = snapshot.bytes;
     theirs.replace("Option Explicit", "Option Explicit\r\nDim x");
     writeBytes(copy("frmSearch.frm"), theirs);
     try {
-        replaceFile(snapshot, snapshot.bytes + "' mine\r\n", true);
+        replacement.commit(snapshot.bytes + "' mine\r\n", {true, true});
         QFAIL("replaced a file that changed");
     } catch (const Failure& failure) {
         QCOMPARE(failure.number(), int(Failure::PathFileAccess));

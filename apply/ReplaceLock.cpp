@@ -1,0 +1,95 @@
+#include "ReplaceLock.h"
+
+#include "SystemFailure.h"
+
+#include "Failure.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A lock still empty this long after it was made lost its writer between the making and the flock.
+constexpr time_t EmptyLockSeconds = 10;
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QByteArray contentOf(int descriptor) {
+    char buffer[64];
+    const ssize_t got = ::pread(descriptor, buffer, sizeof buffer, 0);
+    return got > 0 ? QByteArray(buffer, got).trimmed() : QByteArray();
+}
+
+[[noreturn]] void heldByAnother(const QString& target, const QByteArray& holder) {
+    throw Failure(Failure::PermissionDenied,
+                  QCoreApplication::translate("fenwold-apply",
+                                              "%1 は別のプロセス (%2) が書き込み中です。何も書き込んでいません")
+                      .arg(target, holder.isEmpty() ? QStringLiteral("?") : QString::fromLatin1(holder)));
+}
+
+// Removes the lock at path when its writer is gone: nobody holds its flock and it names its writer (or has stayed
+// empty too long). Only the one holding that flock may remove it, so no other writer's lock goes instead.
+// Throws as heldByAnother while its writer runs.
+void removeIfAbandoned(const QByteArray& path, const QString& target) {
+    FileDescriptor existing(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!existing.isOpen())
+        return;
+    const QByteArray holder = contentOf(existing.get());
+    if (::flock(existing.get(), LOCK_EX | LOCK_NB) != 0)
+        heldByAnother(target, holder);
+    struct stat held {}, named {};
+    if (::fstat(existing.get(), &held) != 0 || ::lstat(path.constData(), &named) != 0 || !sameFile(held, named))
+        return;
+    const QByteArray content = contentOf(existing.get());
+    if (content.isEmpty() && std::time(nullptr) - held.st_mtime < EmptyLockSeconds)
+        heldByAnother(target, content);
+    ::unlink(path.constData());
+}
+
+} // namespace
+
+QString ReplaceLock::pathFor(const QString& target) {
+    const QFileInfo info(target);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".fenwold-lock");
+}
+
+ReplaceLock::ReplaceLock(const QString& target) : m_target(target), m_path(QFile::encodeName(pathFor(target))) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_file = FileDescriptor(::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        if (m_file.isOpen()) {
+            // A writer that looks for a dead one's lock holds the flock a moment, and may have removed this one:
+            // the process id goes in only once the flock is held and the lock still in place. Without flock
+            // (some network and FUSE mounts) the lock stands all the same; only a dead writer's then stays.
+            int locked = 0;
+            while ((locked = ::flock(m_file.get(), LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            struct stat held {}, named {};
+            if (locked == 0 && (::fstat(m_file.get(), &held) != 0 || ::lstat(m_path.constData(), &named) != 0 ||
+                                !sameFile(held, named)))
+                continue;
+            const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+            [[maybe_unused]] const ssize_t written = ::write(m_file.get(), pid.constData(), size_t(pid.size()));
+            return;
+        }
+        if (errno != EEXIST)
+            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 の書き込みのロックを作れませんでした").arg(target), errno);
+        removeIfAbandoned(m_path, target);
+    }
+    heldByAnother(target, {});
+}
+
+ReplaceLock::~ReplaceLock() {
+    struct stat held {}, named {};
+    if (::fstat(m_file.get(), &held) == 0 && ::lstat(m_path.constData(), &named) == 0 && sameFile(held, named))
+        ::unlink(m_path.constData());
+}

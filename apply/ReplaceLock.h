@@ -1,0 +1,28 @@
+#pragma once
+
+#include "FileDescriptor.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// Keeps every other writer off a file while one replaces it: a file beside it (.NAME.fenwold-lock) created only
+// where none is, so that a second writer notices at once, holding the writer's process id and a flock that ends
+// with the process. Removed by the writer that made it; one whose writer died is removed by the next writer.
+class ReplaceLock {
+public:
+    // Throws Failure::PermissionDenied naming the holder when another process holds it, and as the system says
+    // when the lock cannot be made.
+    explicit ReplaceLock(const QString& target);
+    ~ReplaceLock();
+    ReplaceLock(const ReplaceLock&) = delete;
+    ReplaceLock& operator=(const ReplaceLock&) = delete;
+
+    static QString pathFor(const QString& target);
+
+private:
+    QString m_target;
+    QByteArray m_path;
+    FileDescriptor m_file;
+};
