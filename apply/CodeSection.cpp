@@ -314,9 +314,8 @@ CodeSection findCodeSection(const QByteArray& bytes, const QString& displayName,
         span.end = ends[last];
         span.line = firstAttribute.line + int64_t(line);
         span.statementsOnOuterLines =
-            statements || (last > declaration.last && !endSubPattern().match(latin1Line(bytes, lineBegin(last),
-                                                                                       ends[last]))
-                                                           .hasMatch());
+            statements || (last > declaration.last &&
+                           !endSubPattern().match(latin1Line(bytes, lineBegin(last), ends[last])).hasMatch());
         QStringDecoder decoder(section.codePage.constData(), QStringConverter::Flag::Stateless);
         for (size_t i = line; i <= last; ++i) {
             qsizetype end = ends[i];

@@ -30,7 +30,8 @@ bool lastLineBlank(const QByteArray& bytes, qsizetype from) {
 
 QString refusal(const ResizeProcedureSpan& span, ProcedureOrigin origin, const QString& name) {
     return origin == ProcedureOrigin::EditedByHand
-               ? QCoreApplication::translate("fenwold-apply", "%1 行目からの %2 は Fenwold が書いた後で変更されています")
+               ? QCoreApplication::translate("fenwold-apply",
+                                             "%1 行目からの %2 は Fenwold が書いた後で変更されています")
                      .arg(span.line)
                      .arg(name)
                : QCoreApplication::translate("fenwold-apply", "%1 行目からの %2 は Fenwold が書いたものではありません")
@@ -43,9 +44,8 @@ ProcedureOrigin originOf(const ResizeProcedureSpan& span) {
     const ProcedureOrigin origin = procedureOrigin(span.lines);
     if (!span.statementsOnOuterLines)
         return origin;
-    return origin == ProcedureOrigin::Fenwold || origin == ProcedureOrigin::EditedByHand
-               ? ProcedureOrigin::EditedByHand
-               : ProcedureOrigin::SomeoneElse;
+    return origin == ProcedureOrigin::Fenwold || origin == ProcedureOrigin::EditedByHand ? ProcedureOrigin::EditedByHand
+                                                                                         : ProcedureOrigin::SomeoneElse;
 }
 
 AppliedForm twoDeclarations(const std::vector<int64_t>& lines, const QString& name, bool already) {
@@ -90,6 +90,7 @@ AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, co
     const bool others = origin == ProcedureOrigin::SomeoneElse || origin == ProcedureOrigin::EditedByHand;
     AppliedForm applied;
     applied.procedureLine = span ? span->line : 0;
+    applied.origin = origin;
     if (others && !choices.replace) {
         applied.state = ApplyState::Refused;
         applied.refusal = refusal(*span, origin, name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeSection.h"
+#include "EmbeddedPlan.h"
 
 #include "AnsiCodePage.h"
 
@@ -27,8 +28,9 @@ struct AppliedForm {
     QString refusal;
     // Refused for a procedure that someone else wrote or that was edited since, which the replace choice replaces.
     bool replaceable = false;
-    // The line where the procedure in the form starts, 0 for none.
+    // The line where the procedure in the form starts, 0 for none, and who wrote it.
     int64_t procedureLine = 0;
+    ProcedureOrigin origin = ProcedureOrigin::Empty;
     // Changes: the procedure replaced is one that someone else wrote or that was edited since, which exists nowhere
     // else and so must be kept.
     bool replacesOthers = false;

@@ -24,8 +24,13 @@ FormFileResult applyFormFile(const QString& path, const ApplyChoices& choices, A
         replacement.emplace(path);
     const FileSnapshot snapshot = replacement ? replacement->snapshot() : readFileSnapshot(path);
     const AppliedForm applied = applyToBytes(snapshot.bytes, QFileInfo(path).fileName(), choices);
-    FormFileResult result{applied.state, applied.refusal, applied.replaceable, applied.procedureLine,
-                          applied.changes,  {},               {}};
+    FormFileResult result;
+    result.state = applied.state;
+    result.refusal = applied.refusal;
+    result.replaceable = applied.replaceable;
+    result.procedureLine = applied.procedureLine;
+    result.origin = applied.origin;
+    result.changes = applied.changes;
     const BackupChoice backups{keepBackup, applied.replacesOthers || applied.replaceable};
     if (applied.state == ApplyState::Refused && applied.replaceable)
         result.keptIn = whereReplacedIsKept(snapshot, backups);

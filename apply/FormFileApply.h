@@ -13,8 +13,9 @@ struct FormFileResult {
     QString refusal;
     // Refused for a procedure that the replace choice replaces.
     bool replaceable = false;
-    // The line where the form's procedure starts, 0 for none.
+    // The line where the form's procedure starts, 0 for none, and who wrote it.
     int64_t procedureLine = 0;
+    ProcedureOrigin origin = ProcedureOrigin::Empty;
     QStringList changes;
     // DryRun: the unified diff of the change (the text decoded from the form's code page).
     QString diff;

@@ -31,10 +31,10 @@ QByteArray contentOf(int descriptor) {
 }
 
 [[noreturn]] void heldByAnother(const QString& target, const QByteArray& holder) {
-    throw Failure(Failure::PermissionDenied,
-                  QCoreApplication::translate("fenwold-apply",
-                                              "%1 は別のプロセス (%2) が書き込み中です。何も書き込んでいません")
-                      .arg(target, holder.isEmpty() ? QStringLiteral("?") : QString::fromLatin1(holder)));
+    throw Failure(
+        Failure::PermissionDenied,
+        QCoreApplication::translate("fenwold-apply", "%1 は別のプロセス (%2) が書き込み中です。何も書き込んでいません")
+            .arg(target, holder.isEmpty() ? QStringLiteral("?") : QString::fromLatin1(holder)));
 }
 
 // Removes the lock at path when its writer is gone: nobody holds its flock and it names its writer (or has stayed
@@ -47,7 +47,8 @@ void removeIfAbandoned(const QByteArray& path, const QString& target) {
     const QByteArray holder = contentOf(existing.get());
     if (::flock(existing.get(), LOCK_EX | LOCK_NB) != 0)
         heldByAnother(target, holder);
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     if (::fstat(existing.get(), &held) != 0 || ::lstat(path.constData(), &named) != 0 || !sameFile(held, named))
         return;
     const QByteArray content = contentOf(existing.get());
@@ -73,7 +74,8 @@ ReplaceLock::ReplaceLock(const QString& target) : m_target(target), m_path(QFile
             int locked = 0;
             while ((locked = ::flock(m_file.get(), LOCK_EX)) != 0 && errno == EINTR) {
             }
-            struct stat held {}, named {};
+            struct stat held {
+            }, named{};
             if (locked == 0 && (::fstat(m_file.get(), &held) != 0 || ::lstat(m_path.constData(), &named) != 0 ||
                                 !sameFile(held, named)))
                 continue;
@@ -82,14 +84,17 @@ ReplaceLock::ReplaceLock(const QString& target) : m_target(target), m_path(QFile
             return;
         }
         if (errno != EEXIST)
-            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 の書き込みのロックを作れませんでした").arg(target), errno);
+            throwSystemFailure(
+                QCoreApplication::translate("fenwold-apply", "%1 の書き込みのロックを作れませんでした").arg(target),
+                errno);
         removeIfAbandoned(m_path, target);
     }
     heldByAnother(target, {});
 }
 
 ReplaceLock::~ReplaceLock() {
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     if (::fstat(m_file.get(), &held) == 0 && ::lstat(m_path.constData(), &named) == 0 && sameFile(held, named))
         ::unlink(m_path.constData());
 }

@@ -62,7 +62,10 @@ void writeAll(int descriptor, const QByteArray& bytes, const QString& path) {
             continue;
         // A write of nothing at all is a full disk that did not say so.
         if (written <= 0)
-            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 を書き込めませんでした。元のファイルはそのままです").arg(path), written == 0 ? ENOSPC : errno);
+            throwSystemFailure(
+                QCoreApplication::translate("fenwold-apply", "%1 を書き込めませんでした。元のファイルはそのままです")
+                    .arg(path),
+                written == 0 ? ENOSPC : errno);
         done += written;
     }
 }
@@ -118,8 +121,8 @@ mode_t newFileMode() {
 class TemporaryFile {
 public:
     TemporaryFile(const QString& target, const QByteArray& bytes, const FileSnapshot& like) {
-        const QString stem = folderOf(target) + QStringLiteral("/.") + QFileInfo(target).fileName() +
-                             QStringLiteral(".fenwold-");
+        const QString stem =
+            folderOf(target) + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".fenwold-");
         static constexpr char Letters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
         FileDescriptor file;
         while (!file.isOpen()) {
@@ -129,19 +132,19 @@ public:
             file = FileDescriptor(
                 ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
             if (!file.isOpen() && errno != EEXIST)
-                throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 の横に一時ファイルを作れませんでした").arg(target), errno);
+                throwSystemFailure(
+                    QCoreApplication::translate("fenwold-apply", "%1 の横に一時ファイルを作れませんでした").arg(target),
+                    errno);
             if (file.isOpen())
                 m_path = name;
         }
-        writeAll(file.get(), bytes, target);
-        if (::fchmod(file.get(), like.exists ? mode_t(like.mode & 07777) : newFileMode()) != 0)
-            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 の属性を設定できませんでした").arg(target), errno);
-        // Only the superuser may give a file away; anyone else keeps the file as theirs.
-        if (like.exists) {
-            [[maybe_unused]] const int owned = ::fchown(file.get(), uid_t(like.owner), gid_t(like.group));
+        // A constructor that throws runs no destructor.
+        try {
+            fill(file.get(), target, bytes, like);
+        } catch (...) {
+            ::unlink(encoded(m_path).constData());
+            throw;
         }
-        if (ReplaceCalls::current().fsync(file.get()) != 0)
-            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 をディスクに書き込めませんでした。元のファイルはそのままです").arg(target), errno);
     }
     ~TemporaryFile() {
         if (!m_path.isEmpty())
@@ -154,6 +157,22 @@ public:
     void keep() { m_path.clear(); }
 
 private:
+    static void fill(int descriptor, const QString& target, const QByteArray& bytes, const FileSnapshot& like) {
+        writeAll(descriptor, bytes, target);
+        if (::fchmod(descriptor, like.exists ? mode_t(like.mode & 07777) : newFileMode()) != 0)
+            throwSystemFailure(
+                QCoreApplication::translate("fenwold-apply", "%1 の属性を設定できませんでした").arg(target), errno);
+        // Only the superuser may give a file away; anyone else keeps the file as theirs.
+        if (like.exists) {
+            [[maybe_unused]] const int owned = ::fchown(descriptor, uid_t(like.owner), gid_t(like.group));
+        }
+        if (ReplaceCalls::current().fsync(descriptor) != 0)
+            throwSystemFailure(QCoreApplication::translate(
+                                   "fenwold-apply", "%1 をディスクに書き込めませんでした。元のファイルはそのままです")
+                                   .arg(target),
+                               errno);
+    }
+
     QString m_path;
 };
 
@@ -282,7 +301,10 @@ void removeLeftovers(const QString& target) {
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (isTemporaryNameFor(name, target) && ::unlink(encoded(folder.filePath(name)).constData()) != 0 &&
             errno != ENOENT)
-            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "前回の一時ファイル %1 を削除できませんでした").arg(folder.filePath(name)), errno);
+            throwSystemFailure(
+                QCoreApplication::translate("fenwold-apply", "前回の一時ファイル %1 を削除できませんでした")
+                    .arg(folder.filePath(name)),
+                errno);
 }
 
 } // namespace
@@ -313,8 +335,8 @@ QString nextNumberedBackupPath(const QString& target) {
 bool isTemporaryNameFor(const QString& fileName, const QString& target) {
     const QString name = QFileInfo(target).fileName();
     const QString escaped = QRegularExpression::escape(name);
-    const QRegularExpression pattern(QStringLiteral("^\\.%1(?:\\.fenwold-[0-9a-z]{8}|(?:\\.bak)?\\.fenwold-new)$")
-                                         .arg(escaped));
+    const QRegularExpression pattern(
+        QStringLiteral("^\\.%1(?:\\.fenwold-[0-9a-z]{8}|(?:\\.bak)?\\.fenwold-new)$").arg(escaped));
     return pattern.match(fileName).hasMatch();
 }
 
@@ -348,7 +370,8 @@ QString FileReplacement::commit(const QByteArray& bytes, const BackupChoice& bac
     const QString folder = folderOf(snapshot.target);
     struct stat folderStatus {};
     if (::stat(encoded(folder).constData(), &folderStatus) != 0)
-        throwSystemFailure(QCoreApplication::translate("fenwold-apply", "フォルダー %1 を開けませんでした").arg(folder), errno);
+        throwSystemFailure(QCoreApplication::translate("fenwold-apply", "フォルダー %1 を開けませんでした").arg(folder),
+                           errno);
     requireWritable(folder, folderStatus.st_mode,
                     QCoreApplication::translate("fenwold-apply", "フォルダー %1 は読み取り専用です。書き込めません"));
     TemporaryFile fresh(snapshot.target, bytes, snapshot);

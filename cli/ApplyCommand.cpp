@@ -50,11 +50,11 @@ void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOpti
         const FormFileResult result = applyFormFile(path, choices, mode, !options.noBackup);
         ++report.forms;
         if (result.state == ApplyState::Refused) {
-            report.errors += QStringLiteral("%1: %2: %3%4\n")
-                                 .arg(path, stateText(result.state, mode), result.refusal,
-                                      result.replaceable ? QCoreApplication::translate(
-                                                               "fenwold-cli", " (置き換えるには --replace)")
-                                                         : QString());
+            report.errors +=
+                QStringLiteral("%1: %2: %3%4\n")
+                    .arg(path, stateText(result.state, mode), result.refusal,
+                         result.replaceable ? QCoreApplication::translate("fenwold-cli", " (置き換えるには --replace)")
+                                            : QString());
             report.failed = true;
             return;
         }
@@ -63,11 +63,11 @@ void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOpti
             report.output += result.diff;
             return;
         }
-        const QString state =
-            mode == ApplyMode::Write && !result.keptIn.isEmpty()
-                ? QCoreApplication::translate("fenwold-cli", "書き込みました。置き換えたプロシージャは %1 に残しています")
-                      .arg(result.keptIn)
-                : stateText(result.state, mode);
+        const QString state = mode == ApplyMode::Write && !result.keptIn.isEmpty()
+                                  ? QCoreApplication::translate(
+                                        "fenwold-cli", "書き込みました。置き換えたプロシージャは %1 に残しています")
+                                        .arg(result.keptIn)
+                                  : stateText(result.state, mode);
         report.output += QStringLiteral("%1: %2\n").arg(path, state);
         for (const QString& change : result.changes)
             report.output += QStringLiteral("  ' ") + change + u'\n';

@@ -124,9 +124,9 @@ CliResult preview(const CliRequest& request, const FormLayout& layout, const For
         QByteArray png;
         QBuffer buffer(&png);
         if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-            throw Failure(Failure::OutOfMemory,
-                          QCoreApplication::translate("fenwold-cli", "画像を作れませんでした: %1")
-                              .arg(request.layout.pngPath));
+            throw Failure(
+                Failure::OutOfMemory,
+                QCoreApplication::translate("fenwold-cli", "画像を作れませんでした: %1").arg(request.layout.pngPath));
         saveWholeFile(request.layout.pngPath, png);
     }
     const QString overlaps = overlappingSiblingsText(layout, plan);

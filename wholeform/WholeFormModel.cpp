@@ -138,7 +138,10 @@ WritePreview WholeFormModel::previewWrite() const {
     choices.codePage = m_codePage;
     choices.planText = planText();
     const FormFileResult result = applyFormFile(m_path, choices, ApplyMode::Check, true);
-    return {result.state, result.refusal, result.replaceable, result.keptIn, !QFileInfo::exists(backupPath())};
+    return {result.state,         result.refusal,
+            result.replaceable,   resizeProcedureName(m_layout),
+            result.procedureLine, result.origin == ProcedureOrigin::EditedByHand,
+            result.keptIn,        !QFileInfo::exists(backupPath())};
 }
 
 WrittenForm WholeFormModel::writeToForm(bool replace) const {

@@ -37,6 +37,10 @@ struct WritePreview {
     ApplyState state = ApplyState::NothingToDo;
     QString refusal;
     bool replaceable = false;
+    // The procedure in the form: its name, the line where it starts, and whether Fenwold wrote it before the edit.
+    QString procedureName;
+    int64_t procedureLine = 0;
+    bool edited = false;
     QString keptIn;
     // Whether this write makes FORM.frm.bak (there is none yet).
     bool makesBackup = false;

@@ -318,9 +318,9 @@ void WholeFormWindow::writeToForm() {
         bool replace = false;
         switch (ahead.state) {
         case ApplyState::Current:
-            ShowMessage(this, QCoreApplication::translate("fenwold-wholeform",
-                                                          "%1 はすでにこの Form_Resize を持っています")
-                                  .arg(form));
+            ShowMessage(this,
+                        QCoreApplication::translate("fenwold-wholeform", "%1 はすでにこの Form_Resize を持っています")
+                            .arg(form));
             return;
         case ApplyState::NothingToDo:
             ShowMessage(this, QCoreApplication::translate(
@@ -330,9 +330,16 @@ void WholeFormWindow::writeToForm() {
         case ApplyState::Refused:
             if (!ahead.replaceable)
                 throw Failure(Failure::PermissionDenied, ahead.refusal);
-            if (!AskYesNo(this, QCoreApplication::translate("fenwold-wholeform",
-                                                            "%1。\n置き換えますか? 置き換える前の %2 は %3 に残します")
-                                    .arg(ahead.refusal, form, ahead.keptIn)))
+            if (!AskYesNo(this, (ahead.edited ? QCoreApplication::translate(
+                                                    "fenwold-wholeform",
+                                                    "%1 行目からの %2 は Fenwold が書いた後で変更されています。置き換え"
+                                                    "ますか? 置き換える前の %3 は %4 に残します")
+                                              : QCoreApplication::translate(
+                                                    "fenwold-wholeform",
+                                                    "%1 行目からの %2 は Fenwold が書いたものではありません。置き換え"
+                                                    "ますか? 置き換える前の %3 は %4 に残します"))
+                                    .arg(ahead.procedureLine)
+                                    .arg(ahead.procedureName, form, ahead.keptIn)))
                 return;
             replace = true;
             break;
@@ -351,12 +358,12 @@ void WholeFormWindow::writeToForm() {
         }
         const WrittenForm written = m_model.writeToForm(replace);
         if (written.state == WrittenState::Written)
-            ShowMessage(this, written.keptIn.isEmpty()
-                                  ? QCoreApplication::translate("fenwold-wholeform", "%1 に書き込みました").arg(form)
-                                  : QCoreApplication::translate(
-                                        "fenwold-wholeform",
-                                        "%1 に書き込みました。置き換えたプロシージャは %2 に残しています")
-                                        .arg(form, written.keptIn));
+            ShowMessage(
+                this, written.keptIn.isEmpty()
+                          ? QCoreApplication::translate("fenwold-wholeform", "%1 に書き込みました").arg(form)
+                          : QCoreApplication::translate(
+                                "fenwold-wholeform", "%1 に書き込みました。置き換えたプロシージャは %2 に残しています")
+                                .arg(form, written.keptIn));
         else
             ShowMessage(this, QCoreApplication::translate("fenwold-wholeform",
                                                           "%1 は書き込む前に変わっていました。もう一度確かめてください")

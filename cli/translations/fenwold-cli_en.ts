@@ -32,36 +32,16 @@
         <translation>labels on more than one line follow the RULEs of the first: %1</translation>
     </message>
     <message>
-        <source>%1 行目からの %2 は Fenwold が書いた後で変更されています (置き換えるには --replace)</source>
-        <translation>the %2 from line %1 was changed after Fenwold wrote it (--replace replaces it)</translation>
-    </message>
-    <message>
-        <source>%1 行目からの %2 は Fenwold が書いたものではありません (置き換えるには --replace)</source>
-        <translation>the %2 from line %1 was not written by Fenwold (--replace replaces it)</translation>
-    </message>
-    <message>
         <source>プロシージャを %1 で書けません</source>
         <translation>the procedure cannot be written in %1</translation>
-    </message>
-    <message>
-        <source>%1 に書き込めませんでした</source>
-        <translation>could not write to %1</translation>
     </message>
     <message>
         <source>%1 を読めませんでした</source>
         <translation>could not read %1</translation>
     </message>
     <message>
-        <source>一時ファイル %1 を作れませんでした</source>
-        <translation>could not create the temporary file %1</translation>
-    </message>
-    <message>
         <source>%1 の属性を設定できませんでした</source>
         <translation>could not set the permissions of %1</translation>
-    </message>
-    <message>
-        <source>%1 をディスクに書き込めませんでした</source>
-        <translation>could not flush %1 to the disk</translation>
     </message>
     <message>
         <source>%1 は読んだ後で変更されました。何も書き込んでいません。もう一度実行してください</source>
@@ -96,8 +76,76 @@
         <translation>the folder %1 is read-only; nothing can be written in it</translation>
     </message>
     <message>
-        <source>%1 を置き換えられませんでした</source>
-        <translation>could not replace %1</translation>
+        <source>%1 行目からの %2 は Fenwold が書いた後で変更されています</source>
+        <translation>the %2 from line %1 was changed after Fenwold wrote it</translation>
+    </message>
+    <message>
+        <source>%1 行目からの %2 は Fenwold が書いたものではありません</source>
+        <translation>the %2 from line %1 was not written by Fenwold</translation>
+    </message>
+    <message>
+        <source>%1 は %2 行目と %3 行目の二か所で宣言されています。VB は同じ名前のプロシージャが二つあるフォームをコンパイルできません</source>
+        <translation>%1 is declared twice, on line %2 and on line %3; VB refuses to compile a form with two (Ambiguous name detected)</translation>
+    </message>
+    <message>
+        <source>書き込むと %1 が %2 行目と %3 行目の二か所で宣言されます。VB は同じ名前のプロシージャが二つあるフォームをコンパイルできません</source>
+        <translation>writing would declare %1 twice, on line %2 and on line %3; VB refuses to compile a form with two (Ambiguous name detected)</translation>
+    </message>
+    <message>
+        <source>%1 は別のプロセス (%2) が書き込み中です。何も書き込んでいません</source>
+        <translation>%1 is being written by another process (%2); nothing was written</translation>
+    </message>
+    <message>
+        <source>%1 の書き込みのロックを作れませんでした</source>
+        <translation>could not lock %1 for writing</translation>
+    </message>
+    <message>
+        <source>%1 を書き込めませんでした。元のファイルはそのままです</source>
+        <translation>could not write %1; the file is as it was</translation>
+    </message>
+    <message>
+        <source>%1 の横に一時ファイルを作れませんでした</source>
+        <translation>could not create a temporary file beside %1</translation>
+    </message>
+    <message>
+        <source>%1 をディスクに書き込めませんでした。元のファイルはそのままです</source>
+        <translation>could not flush %1 to the disk; the file is as it was</translation>
+    </message>
+    <message>
+        <source>%1 を置き換えられませんでした。元のファイルはそのままです</source>
+        <translation>could not replace %1; the file is as it was</translation>
+    </message>
+    <message>
+        <source>%1 は置き換えましたが、フォルダー %2 をディスクに書き込めませんでした。停電があると元のファイルに戻ることがあります</source>
+        <translation>%1 was replaced, but the folder %2 could not be flushed to the disk; a power cut may bring the old file back</translation>
+    </message>
+    <message>
+        <source>%1 の番号付きバックアップを作れませんでした</source>
+        <translation>could not make a numbered backup of %1</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>ディスクの割り当てを超えました</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>アクセスが拒否されました</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイル システムです</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>入出力エラーです</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>ファイルまたはフォルダーがありません</source>
+        <translation>no such file or folder</translation>
     </message>
 </context>
 <context>
@@ -309,10 +357,6 @@ What it assumes is written in its comments.
         <translation>run the procedure and print where the objects end up</translation>
     </message>
     <message>
-        <source>画像を書き込めませんでした: %1</source>
-        <translation>could not write the picture: %1</translation>
-    </message>
-    <message>
         <source>%1 には値が要ります</source>
         <translation>%1 needs a value</translation>
     </message>
@@ -509,6 +553,38 @@ one line of result per form.
 character-code order. Uses no database. A project without form entries, and listed files that do not
 exist, are reported on standard error (the exit status stays 0). A file that is no project is a failure.
 </translation>
+    </message>
+    <message>
+        <source> (置き換えるには --replace)</source>
+        <translation> (--replace replaces it)</translation>
+    </message>
+    <message>
+        <source>書き込みました。置き換えたプロシージャは %1 に残しています</source>
+        <translation>written; the replaced procedure is kept in %1</translation>
+    </message>
+    <message>
+        <source>fenwold-cli: %1 にはフォームがありません。何もしていません
+</source>
+        <translation>fenwold-cli: %1 has no forms; nothing was done
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>fenwold-cli: %n 個のフォームを確かめました
+</source>
+        <translation>
+            <numerusform>fenwold-cli: checked %n form
+</numerusform>
+            <numerusform>fenwold-cli: checked %n forms
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 は読み込むファイル %3 と同じファイルです。何も書き込んでいません</source>
+        <translation>%1 %2 is the same file as %3, which is read; nothing was written</translation>
+    </message>
+    <message>
+        <source>画像を作れませんでした: %1</source>
+        <translation>could not make the picture: %1</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,8 @@ private slots:
     void corpusForms();
     void placement_data();
     void placement();
+    void subLineSpellings_data();
+    void subLineSpellings();
     void noAttributeLinesIsAFailure();
     void editedProcedureIsRefused_data();
     void editedProcedureIsRefused();
@@ -176,6 +178,62 @@ void TestApplyForms::placement() {
     const qsizetype at = expected.indexOf(QStringLiteral("@"));
     expected[at] = procedure;
     QCOMPARE(text(result.bytes), text(formBytes(withCode(expected), lineEnd, finalLineEnd)));
+}
+
+// Every declaration VB accepts is found, so that no second one is ever added; a form that declares the procedure
+// twice, or would, is refused with both lines, --replace or not.
+void TestApplyForms::subLineSpellings_data() {
+    QTest::addColumn<QStringList>("code");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("replaced");
+    // The lines the refusal names, counted from the first line of code.
+    QTest::addColumn<QList<int>>("lines");
+    const int changes = int(ApplyState::Changes), refused = int(ApplyState::Refused);
+    QTest::newRow("a statement after a colon on the Sub line")
+        << QStringList{"Private Sub Form_Resize(): Me.Caption = \"x\"", "End Sub"} << refused << changes
+        << QList<int>{0};
+    QTest::newRow("only a colon and a comment after it")
+        << QStringList{"Private Sub Form_Resize(): ' later", "End Sub"} << changes << changes << QList<int>{};
+    QTest::newRow("a line continuation inside the declaration")
+        << QStringList{"Private Sub _", "    Form_Resize()", "    lst.Width = 1", "End Sub"} << refused << changes
+        << QList<int>{0};
+    QTest::newRow("Static, and Rem after it")
+        << QStringList{"Private Static Sub Form_Resize() Rem later", "End Sub"} << changes << changes << QList<int>{};
+    QTest::newRow("no parentheses") << QStringList{"Sub Form_Resize", "", "End Sub"} << changes << changes
+                                    << QList<int>{};
+    QTest::newRow("the whole procedure on its Sub line")
+        << QStringList{"Option Explicit", "Private Sub Form_Resize(): Beep: End Sub"} << refused << changes
+        << QList<int>{1};
+    QTest::newRow("a statement before End Sub on its line")
+        << QStringList{"Private Sub Form_Resize()", "Beep: End Sub"} << refused << changes << QList<int>{0};
+    QTest::newRow("declared twice") << QStringList{"Private Sub Form_Resize()", "End Sub", "",
+                                                   "Public Sub Form_Resize()", "End Sub"}
+                                    << refused << refused << QList<int>{0, 3};
+    QTest::newRow("a declaration it cannot take for the procedure, and the one it would add")
+        << QStringList{"Private Sub Form_Resize(ByVal x As Integer)", "End Sub"} << refused << refused
+        << QList<int>{0, 3};
+}
+
+void TestApplyForms::subLineSpellings() {
+    QFETCH(QStringList, code);
+    QFETCH(int, state);
+    QFETCH(int, replaced);
+    QFETCH(QList<int>, lines);
+    const QByteArray before = formBytes(withCode(code));
+    const int first = int(Description.size()) + 1;
+    for (const bool replace : {false, true}) {
+        const AppliedForm result = applied(before, replace);
+        QCOMPARE(int(result.state), replace ? replaced : state);
+        if (result.state == ApplyState::Refused) {
+            for (const int line : lines)
+                QVERIFY2(result.refusal.contains(QString::number(first + line) + QStringLiteral(" 行目")),
+                         qPrintable(result.refusal));
+            continue;
+        }
+        const CodeSection after = findCodeSection(result.bytes, QStringLiteral("Form1.frm"), {}, "Form_Resize");
+        QCOMPARE(after.declarationLines.size(), size_t(1));
+        QCOMPARE(int(applied(result.bytes).state), int(ApplyState::Current));
+    }
 }
 
 void TestApplyForms::noAttributeLinesIsAFailure() {

@@ -111,5 +111,29 @@
         <source>知らない文字コードです: %1</source>
         <translation>Unknown code page: %1</translation>
     </message>
+    <message>
+        <source>%1 行目からの %2 は Fenwold が書いた後で変更されています。置き換えますか? 置き換える前の %3 は %4 に残します</source>
+        <translation>The %2 from line %1 was changed after Fenwold wrote it. Replace it? %3 as it is now is kept in %4.</translation>
+    </message>
+    <message>
+        <source>%1 行目からの %2 は Fenwold が書いたものではありません。置き換えますか? 置き換える前の %3 は %4 に残します</source>
+        <translation>The %2 from line %1 was not written by Fenwold. Replace it? %3 as it is now is kept in %4.</translation>
+    </message>
+    <message>
+        <source>%1 に Form_Resize を書き込みます。Fenwold が最初に書き込む前のファイルは %2 にあります。よろしいですか?</source>
+        <translation>Write Form_Resize into %1? The file from before Fenwold first wrote it is in %2.</translation>
+    </message>
+    <message>
+        <source>%1 に書き込みました。置き換えたプロシージャは %2 に残しています</source>
+        <translation>Written into %1; the replaced procedure is kept in %2.</translation>
+    </message>
+    <message>
+        <source>%1 は書き込む前に変わっていました。もう一度確かめてください</source>
+        <translation>%1 changed before it was written; look at it again.</translation>
+    </message>
+    <message>
+        <source>エラー番号: %1</source>
+        <translation>Error number: %1</translation>
+    </message>
 </context>
 </TS>
