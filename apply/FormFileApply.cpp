@@ -18,12 +18,17 @@ QString decoded(const QByteArray& bytes, const AnsiCodePage& codePage) {
 } // namespace
 
 FormFileResult applyFormFile(const QString& path, const ApplyChoices& choices, ApplyMode mode, bool keepBackup) {
-    // Only a write takes the lock: a check works in a folder it may not write.
+    FileSnapshot snapshot = readFileSnapshot(path);
+    AppliedForm applied = applyToBytes(snapshot.bytes, QFileInfo(path).fileName(), choices);
+    // Only a write takes the lock, and only when there is something to write: a check works in a folder it may not
+    // write, and a form that is current is no writer's business. Under the lock the file is read again.
     std::optional<FileReplacement> replacement;
-    if (mode == ApplyMode::Write)
+    if (mode == ApplyMode::Write && applied.state == ApplyState::Changes) {
         replacement.emplace(path);
-    const FileSnapshot snapshot = replacement ? replacement->snapshot() : readFileSnapshot(path);
-    const AppliedForm applied = applyToBytes(snapshot.bytes, QFileInfo(path).fileName(), choices);
+        if (replacement->snapshot().bytes != snapshot.bytes)
+            applied = applyToBytes(replacement->snapshot().bytes, QFileInfo(path).fileName(), choices);
+        snapshot = replacement->snapshot();
+    }
     FormFileResult result;
     result.state = applied.state;
     result.refusal = applied.refusal;
@@ -36,7 +41,7 @@ FormFileResult applyFormFile(const QString& path, const ApplyChoices& choices, A
         result.keptIn = whereReplacedIsKept(snapshot, backups);
     if (applied.state != ApplyState::Changes)
         return result;
-    if (mode == ApplyMode::Write) {
+    if (replacement) {
         result.keptIn = replacement->commit(applied.bytes, backups);
         return result;
     }

@@ -33,8 +33,12 @@ QByteArray contentOf(int descriptor) {
 [[noreturn]] void heldByAnother(const QString& target, const QByteArray& holder) {
     throw Failure(
         Failure::PermissionDenied,
-        QCoreApplication::translate("fenwold-apply", "%1 は別のプロセス (%2) が書き込み中です。何も書き込んでいません")
-            .arg(target, holder.isEmpty() ? QStringLiteral("?") : QString::fromLatin1(holder)));
+        holder.isEmpty()
+            ? QCoreApplication::translate("fenwold-apply", "%1 は別のプロセスが書き込み中です。何も書き込んでいません")
+                  .arg(target)
+            : QCoreApplication::translate("fenwold-apply",
+                                          "%1 は別のプロセス (%2) が書き込み中です。何も書き込んでいません")
+                  .arg(target, QString::fromLatin1(holder)));
 }
 
 // Removes the lock at path when its writer is gone: nobody holds its flock and it names its writer (or has stayed

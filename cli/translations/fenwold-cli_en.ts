@@ -147,6 +147,10 @@
         <source>ファイルまたはフォルダーがありません</source>
         <translation>no such file or folder</translation>
     </message>
+    <message>
+        <source>%1 は別のプロセスが書き込み中です。何も書き込んでいません</source>
+        <translation>%1 is being written by another process; nothing was written</translation>
+    </message>
 </context>
 <context>
     <name>fenwold-cli</name>

@@ -26,6 +26,12 @@ private slots:
     void editedPlanComesBackFromPlan();
     void backups_data();
     void backups();
+    void handEditKeptThroughReplace();
+    void outputNeverOverTheFileRead_data();
+    void outputNeverOverTheFileRead();
+    void notAProjectAndNoForms_data();
+    void notAProjectAndNoForms();
+    void eightAppliesAtOnce();
     void readOnly_data();
     void readOnly();
     void fileChangedUnderneath();
@@ -51,9 +57,9 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// The files of the folder that an apply might leave: its temporary files.
+// The files of the folder that an apply might leave: its temporary files and its lock.
 QStringList leftovers(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("*.fenwold-new")}, QDir::Files | QDir::Hidden);
+    return QDir(folder).entryList({QStringLiteral(".*.fenwold-*")}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // The resize procedure in the file, from its Sub line to its End Sub line's line end.
@@ -111,7 +117,9 @@ void TestApplyFiles::sampleProjectWithOneRefused() {
     const CliRun again = runCli({"apply", copy("AddressBook.vbp"), "--replace"});
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(again.output.contains(copy("frmMain.frm") + ": 最新です (変更なし)\n"), qPrintable(again.output));
-    QVERIFY(again.output.contains(copy("frmDetail.frm") + ": 書き込みました\n"));
+    QVERIFY2(again.output.contains(copy("frmDetail.frm") + ": 書き込みました。置き換えたプロシージャは " +
+                                   copy("frmDetail.frm.bak") + " に残しています\n"),
+             qPrintable(again.output));
     struct stat status {};
     ::stat(QFile::encodeName(copy("frmMain.frm")).constData(), &status);
     QCOMPARE(status.st_ino, inode);
@@ -169,6 +177,159 @@ void TestApplyFiles::backups() {
         QCOMPARE(bytesOf(copy("frmSearch.frm.bak")), made ? original : existing);
 }
 
+// A procedure edited by hand after Fenwold wrote it, replaced with --replace: the edit is kept in a numbered
+// backup that the line names, and FORM.frm.bak stays the file from before Fenwold first wrote it; so does a
+// second edit, in the next number, and --no-backup keeps it too.
+void TestApplyFiles::handEditKeptThroughReplace() {
+    const QString form = copy("frmSearch.frm");
+    const QByteArray original = bytesOf(form);
+    QCOMPARE(runCli({"apply", form}).exitCode, 0);
+    QStringList options;
+    for (int number = 1; number <= 3; ++number) {
+        QByteArray edited = bytesOf(form);
+        const QByteArray dim = "Dim W As Single, H As Single\r\n";
+        const qsizetype at = edited.indexOf(dim);
+        QVERIFY(at > 0);
+        edited.insert(at + dim.size(), "    Debug.Print " + QByteArray::number(number) + "\r\n");
+        writeBytes(form, edited);
+        const CliRun refused = runCli(QStringList{"apply", form} + options);
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.errors.contains("変更されています (置き換えるには --replace)"), qPrintable(refused.errors));
+        const QString kept = form + QStringLiteral(".~%1~").arg(number);
+        const CliRun replaced = runCli(QStringList{"apply", form, "--replace"} + options);
+        QCOMPARE(replaced.exitCode, 0);
+        QCOMPARE(replaced.output, form + ": 書き込みました。置き換えたプロシージャは " + kept + " に残しています\n");
+        QCOMPARE(bytesOf(kept), edited);
+        QCOMPARE(bytesOf(form + ".bak"), original);
+        QVERIFY(!bytesOf(form).contains("Debug.Print"));
+        options = QStringList{"--no-backup"};
+    }
+}
+
+// --output and --png never write over a file the command reads, whatever names it; another file is replaced
+// whole, keeping its permissions.
+void TestApplyFiles::outputNeverOverTheFileRead_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("--output: the form") << QStringList{"procedure", "frmSearch.frm", "--output", "frmSearch.frm"}
+                                        << "frmSearch.frm" << true;
+    QTest::newRow("--output: the form by another spelling")
+        << QStringList{"procedure", "frmSearch.frm", "--output", "./sub/../frmSearch.frm"} << "frmSearch.frm" << true;
+    QTest::newRow("--output: a symbolic link to the form")
+        << QStringList{"procedure", "frmSearch.frm", "--output", "link.frm"} << "frmSearch.frm" << true;
+    QTest::newRow("--output: a hard link to the form")
+        << QStringList{"procedure", "frmSearch.frm", "--output", "hard.frm"} << "frmSearch.frm" << true;
+    QTest::newRow("--output: the plan read")
+        << QStringList{"procedure", "frmSearch.frm", "--plan", "my.plan", "--output", "my.plan"} << "my.plan" << true;
+    QTest::newRow("--png: the form") << QStringList{"preview",   "frmSearch.frm", "--size",
+                                                    "9000x6000", "--png",         "frmSearch.frm"}
+                                     << "frmSearch.frm" << true;
+    QTest::newRow("--png: a symbolic link to the form")
+        << QStringList{"preview", "frmSearch.frm", "--size", "9000x6000", "--png", "link.frm"} << "frmSearch.frm"
+        << true;
+    QTest::newRow("--output: another file")
+        << QStringList{"procedure", "frmSearch.frm", "--output", "other.bas"} << "other.bas" << false;
+    QTest::newRow("--png: another file") << QStringList{"preview",   "frmSearch.frm", "--size",
+                                                        "9000x6000", "--png",         "other.bas"}
+                                         << "other.bas" << false;
+}
+
+void TestApplyFiles::outputNeverOverTheFileRead() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, target);
+    QFETCH(bool, refused);
+    QVERIFY(QDir(m_dir->path()).mkdir("sub"));
+    QVERIFY(QFile::link(copy("frmSearch.frm"), copy("link.frm")));
+    QCOMPARE(
+        ::link(QFile::encodeName(copy("frmSearch.frm")).constData(), QFile::encodeName(copy("hard.frm")).constData()),
+        0);
+    writeBytes(copy("my.plan"), "lst_結果 width\n");
+    writeBytes(copy("other.bas"), "older");
+    QCOMPARE(::chmod(QFile::encodeName(copy("other.bas")).constData(), 0640), 0);
+    const QByteArray before = bytesOf(copy(target));
+    const CliRun run = runCli(arguments, m_dir->path());
+    QCOMPARE(run.exitCode, refused ? 1 : 0);
+    QCOMPARE(leftovers(m_dir->path()), QStringList());
+    if (refused) {
+        QVERIFY2(run.errors.contains("同じファイルです。何も書き込んでいません"), qPrintable(run.errors));
+        QCOMPARE(bytesOf(copy(target)), before);
+        return;
+    }
+    const QByteArray after = bytesOf(copy(target));
+    QVERIFY(
+        after.startsWith(arguments[0] == "preview" ? QByteArray("\x89PNG") : QByteArray("Private Sub Form_Resize")));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(copy(target)).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, 0640u);
+}
+
+// A .vbp that is no project fails as forms does; one without forms says so and succeeds; --check says what it
+// checked.
+void TestApplyFiles::notAProjectAndNoForms_data() {
+    QTest::addColumn<QByteArray>("project");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errors");
+    const QByteArray notProject = "[Settings]\r\nColor=1\r\n";
+    const QByteArray noForms = "Type=Exe\r\nModule=Main; Main.bas\r\n";
+    QTest::newRow("no project") << notProject << QStringList{} << 1 << "321 ファイル形式が不正です: ";
+    QTest::newRow("no project, --check") << notProject << QStringList{"--check"} << 1 << "321 ファイル形式が不正です: ";
+    QTest::newRow("no forms") << noForms << QStringList{} << 0 << "にはフォームがありません。何もしていません\n";
+    QTest::newRow("no forms, --check") << noForms << QStringList{"--check"} << 0 << "0 個のフォームを確かめました\n";
+}
+
+void TestApplyFiles::notAProjectAndNoForms() {
+    QFETCH(QByteArray, project);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errors);
+    writeBytes(copy("Odd.vbp"), project);
+    const CliRun run = runCli(QStringList{"apply", copy("Odd.vbp")} + options);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.errors.contains(errors), qPrintable(run.errors));
+    QCOMPARE(run.output, QString());
+    if (exitCode != 0)
+        QCOMPARE(runCli({"forms", copy("Odd.vbp")}).errors, run.errors);
+}
+
+// Eight applies of one project at once: each form ends whole and new, each run's every line is true (written,
+// current, or being written by another process, which it then left alone), and nothing is left behind.
+void TestApplyFiles::eightAppliesAtOnce() {
+    QTemporaryDir twin;
+    for (const QString& name : QDir(m_dir->path()).entryList({"*.frm", "*.vbp"}))
+        QVERIFY(QFile::copy(copy(name), twin.filePath(name)));
+    const CliRun alone = runCli({"apply", twin.filePath("AddressBook.vbp")});
+    QCOMPARE(alone.exitCode, 0);
+    const qsizetype toWrite = alone.output.count(": 書き込みました\n");
+    QVERIFY(toWrite > 1);
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int i = 0; i < 8; ++i) {
+        runs.push_back(std::make_unique<QProcess>());
+        runs.back()->setProcessEnvironment(japaneseEnvironment());
+        runs.back()->start(cliPath(), {"apply", copy("AddressBook.vbp")});
+    }
+    int written = 0;
+    for (const auto& run : runs) {
+        QVERIFY(run->waitForFinished(60000));
+        const QString output = QString::fromUtf8(run->readAllStandardOutput());
+        const QString errors = QString::fromUtf8(run->readAllStandardError());
+        QCOMPARE(run->exitCode(), errors.contains("が書き込み中です") ? 1 : 0);
+        for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
+            QVERIFY2(line.endsWith(": 書き込みました") || line.endsWith(": 最新です (変更なし)") ||
+                         line.endsWith(": 何もしません (大きさの変わらないフォームか、RULE がありません)"),
+                     qPrintable(line));
+            written += line.endsWith(": 書き込みました") ? 1 : 0;
+        }
+        for (const QString& line : errors.split(u'\n', Qt::SkipEmptyParts))
+            QVERIFY2(line.contains("が書き込み中です。何も書き込んでいません"), qPrintable(line));
+    }
+    QCOMPARE(written, toWrite);
+    for (const QString& name : QDir(twin.path()).entryList({"*.frm", "*.bak"}))
+        QCOMPARE(bytesOf(copy(name)), bytesOf(twin.filePath(name)));
+    QCOMPARE(leftovers(m_dir->path()), QStringList());
+}
+
 // A read-only file or folder fails with permission denied (70) and nothing changes, for the superuser too.
 void TestApplyFiles::readOnly_data() {
     QTest::addColumn<bool>("folder");
@@ -193,16 +354,19 @@ void TestApplyFiles::readOnly() {
 
 // A change between the reading and the rename (here by another program) is found: 75, the other's bytes stay.
 void TestApplyFiles::fileChangedUnderneath() {
-    FileReplacement replacement(copy("frmSearch.frm"));
-    const FileSnapshot& snapshot = replacement.snapshot();
-    QByteArray theirs = snapshot.bytes;
-    theirs.replace("Option Explicit", "Option Explicit\r\nDim x");
-    writeBytes(copy("frmSearch.frm"), theirs);
-    try {
-        replacement.commit(snapshot.bytes + "' mine\r\n", {true, true});
-        QFAIL("replaced a file that changed");
-    } catch (const Failure& failure) {
-        QCOMPARE(failure.number(), int(Failure::PathFileAccess));
+    QByteArray theirs;
+    {
+        FileReplacement replacement(copy("frmSearch.frm"));
+        const FileSnapshot& snapshot = replacement.snapshot();
+        theirs = snapshot.bytes;
+        theirs.replace("Option Explicit", "Option Explicit\r\nDim x");
+        writeBytes(copy("frmSearch.frm"), theirs);
+        try {
+            replacement.commit(snapshot.bytes + "' mine\r\n", {true, true});
+            QFAIL("replaced a file that changed");
+        } catch (const Failure& failure) {
+            QCOMPARE(failure.number(), int(Failure::PathFileAccess));
+        }
     }
     QCOMPARE(bytesOf(copy("frmSearch.frm")), theirs);
     QCOMPARE(leftovers(m_dir->path()), QStringList());
@@ -267,17 +431,24 @@ void TestApplyFiles::killedAtRandomMoments() {
     const QByteArray applied = bytesOf(form);
     QVERIFY(applied != large);
 
+    // The seed replays a failing run: FENWOLD_KILL_SEED=N.
+    const quint32 seed = qEnvironmentVariableIsSet("FENWOLD_KILL_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("FENWOLD_KILL_SEED"))
+                             : QRandomGenerator::system()->generate();
+    qInfo("killed at random moments: seed %u", seed);
+    QRandomGenerator random(seed);
     for (int round = 0; round < 12; ++round) {
         writeBytes(form, large);
         QProcess apply;
         apply.setProcessEnvironment(japaneseEnvironment());
         apply.start(cliPath(), {"apply", form, "--no-backup"});
         QVERIFY(apply.waitForStarted());
-        QTest::qWait(int(QRandomGenerator::global()->bounded(span)));
+        QTest::qWait(int(random.bounded(span)));
         apply.kill();
         QVERIFY(apply.waitForFinished(60000) || apply.state() == QProcess::NotRunning);
         const QByteArray now = bytesOf(form);
-        QVERIFY2(now == large || now == applied, qPrintable(QStringLiteral("round %1: a mix").arg(round)));
+        QVERIFY2(now == large || now == applied,
+                 qPrintable(QStringLiteral("round %1 of seed %2: a mix").arg(round).arg(seed)));
         QVERIFY(importedRows(now) == rows);
     }
     QCOMPARE(runCli({"apply", form, "--no-backup"}).exitCode, 0);

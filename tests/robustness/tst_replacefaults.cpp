@@ -151,8 +151,8 @@ void TestReplaceFaults::failingCall() {
 }
 
 // A first apply held at each step of its replacement, and a second run meanwhile: the second finds the lock at
-// once and says so, the form is old or whole-new whatever the second did, and the first writes it whole. Then
-// the second finds it current.
+// once and says so (or, once the new file is in place, finds it current), the form is old or whole-new whatever
+// the second did, and the first writes it whole. Then the second finds it current.
 void TestReplaceFaults::twoAppliesHeldAtEveryStep_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<bool>("renamed");
@@ -175,9 +175,13 @@ void TestReplaceFaults::twoAppliesHeldAtEveryStep() {
     second.start(QStringLiteral(FENWOLD_APPLY_CHILD), {form(), QStringLiteral("-")});
     QVERIFY(second.waitForFinished(30000));
     const QString said = QString::fromUtf8(second.readAllStandardOutput());
-    QCOMPARE(second.exitCode(), 1);
-    QVERIFY2(said.startsWith(QStringLiteral("failure 70 ")) && said.contains(QStringLiteral("別のプロセス")),
-             qPrintable(said));
+    if (renamed) {
+        QCOMPARE(said, QStringLiteral("state 1 \n"));
+    } else {
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY2(said.startsWith(QStringLiteral("failure 70 ")) && said.contains(QStringLiteral("別のプロセス")),
+                 qPrintable(said));
+    }
     QCOMPARE(bytesOf(form()), renamed ? m_applied : m_original);
 
     first.write("\n");

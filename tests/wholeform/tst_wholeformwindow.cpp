@@ -203,7 +203,9 @@ private slots:
         QCOMPARE(again.rowOf(memo)->checkState(WholeFormWindow::columnOf(ResizeRule::KeepHeightGap)), Qt::Checked);
     }
 
-    void aRefusedWriteShowsItsFailureAndLeavesTheFile() {
+    // A procedure someone else wrote: the question names its line and the file that will keep it; No leaves the
+    // form, Yes replaces it and says where the old one is kept, which holds every byte of it.
+    void aProcedureSomeoneElseWroteIsReplacedOnlyWhenAsked() {
         Sample sample;
         const QString form = sample.path("frmSearch.frm");
         QByteArray bytes = bytesOf(form);
@@ -214,15 +216,77 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
+        const int line = int(bytes.left(sub).count('\n')) + 1;
+        WholeFormWindow window;
+        QVERIFY(window.openForm(form));
+        ModalRecorder modal;
+        modal.questionAnswers = {false, true};
+        window.cmdWrite->click();
+        QCOMPARE(bytesOf(form), bytes);
+        QVERIFY(modal.messages.empty());
+        window.cmdWrite->click();
+        QCOMPARE(int(modal.questions.size()), 2);
+        const QString kept = form + QStringLiteral(".bak");
+        QCOMPARE(modal.questions[0].text,
+                 QStringLiteral("%1 行目からの Form_Resize は Fenwold が書いたものではありません。置き換えますか? "
+                                "置き換える前の %2 は %3 に残します")
+                     .arg(line)
+                     .arg(form, kept));
+        QCOMPARE(
+            modal.texts(),
+            QStringList{
+                QStringLiteral("%1 に書き込みました。置き換えたプロシージャは %2 に残しています").arg(form, kept)});
+        QCOMPARE(bytesOf(kept), bytes);
+        QVERIFY(!bytesOf(form).contains("Beep"));
+    }
+
+    // Nothing to write, or nothing new: said at once, with no question first.
+    void nothingToWriteAsksNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("writeFirst");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a form that keeps its size") << "frmAbout.frm" << false << "書き込むものはありません";
+        QTest::newRow("a form that holds the procedure already") << "frmMain.frm" << true << "はすでにこの";
+    }
+
+    void nothingToWriteAsksNothing() {
+        QFETCH(QString, name);
+        QFETCH(bool, writeFirst);
+        QFETCH(QString, message);
+        Sample sample;
+        const QString form = sample.dir.filePath(name);
+        if (writeFirst)
+            applyFormFile(form, {}, ApplyMode::Write);
+        const QByteArray before = bytesOf(form);
         WholeFormWindow window;
         QVERIFY(window.openForm(form));
         ModalRecorder modal;
         modal.questionAnswers = {true};
         window.cmdWrite->click();
+        QVERIFY(modal.questions.empty());
         QCOMPARE(int(modal.messages.size()), 1);
-        QVERIFY2(modal.messages[0].text.startsWith(QStringLiteral("70 ")), qPrintable(modal.messages[0].text));
+        QVERIFY2(modal.messages[0].text.contains(message), qPrintable(modal.messages[0].text));
+        QCOMPARE(bytesOf(form), before);
+    }
+
+    // A failed write shows its description first and its number apart, as a line's number may begin the text.
+    void aFailedWriteShowsTheNumberApart() {
+        Sample sample;
+        const QString form = sample.path("frmSearch.frm");
+        WholeFormWindow window;
+        QVERIFY(window.openForm(form));
+        const QByteArray before = bytesOf(form);
+        QVERIFY(QFile::setPermissions(form, QFile::ReadOwner));
+        ModalRecorder modal;
+        modal.questionAnswers = {true};
+        window.cmdWrite->click();
+        QFile::setPermissions(form, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(int(modal.messages.size()), 1);
         QCOMPARE(modal.messages[0].icon, MessageIcon::Exclamation);
-        QCOMPARE(bytesOf(form), bytes);
+        QVERIFY2(modal.messages[0].text.startsWith(QStringLiteral("%1 は読み取り専用です").arg(form)) &&
+                     modal.messages[0].text.endsWith(QStringLiteral("\n\nエラー番号: 70")),
+                 qPrintable(modal.messages[0].text));
+        QCOMPARE(bytesOf(form), before);
     }
 
     void aFailingFormShowsItsFailure_data() {
