@@ -62,10 +62,8 @@ void writeAll(int descriptor, const QByteArray& bytes, const QString& path) {
             continue;
         // A write of nothing at all is a full disk that did not say so.
         if (written <= 0)
-            throwSystemFailure(
-                QCoreApplication::translate("fenwold-apply", "%1 を書き込めませんでした。元のファイルはそのままです")
-                    .arg(path),
-                written == 0 ? ENOSPC : errno);
+            throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 を書き込めませんでした").arg(path),
+                               written == 0 ? ENOSPC : errno, fileUnchanged());
         done += written;
     }
 }
@@ -167,10 +165,9 @@ private:
             [[maybe_unused]] const int owned = ::fchown(descriptor, uid_t(like.owner), gid_t(like.group));
         }
         if (ReplaceCalls::current().fsync(descriptor) != 0)
-            throwSystemFailure(QCoreApplication::translate(
-                                   "fenwold-apply", "%1 をディスクに書き込めませんでした。元のファイルはそのままです")
-                                   .arg(target),
-                               errno);
+            throwSystemFailure(
+                QCoreApplication::translate("fenwold-apply", "%1 をディスクに書き込めませんでした").arg(target), errno,
+                fileUnchanged());
     }
 
     QString m_path;
@@ -263,11 +260,10 @@ void requireUnchanged(const FileSnapshot& snapshot) {
 void publish(const TemporaryFile& fresh, const FileSnapshot& snapshot) {
     const ReplaceCalls& calls = ReplaceCalls::current();
     const QByteArray from = encoded(fresh.path()), to = encoded(snapshot.target);
-    const QString failed =
-        QCoreApplication::translate("fenwold-apply", "%1 を置き換えられませんでした。元のファイルはそのままです");
+    const QString failed = QCoreApplication::translate("fenwold-apply", "%1 を置き換えられませんでした");
     if (snapshot.exists) {
         if (calls.rename(from.constData(), to.constData()) != 0)
-            throwSystemFailure(failed.arg(snapshot.target), errno);
+            throwSystemFailure(failed.arg(snapshot.target), errno, fileUnchanged());
         return;
     }
     if (calls.link(from.constData(), to.constData()) == 0) {
@@ -278,7 +274,7 @@ void publish(const TemporaryFile& fresh, const FileSnapshot& snapshot) {
     if (error == EEXIST)
         requireUnchanged(snapshot);
     if (!withoutHardLinks(error) || calls.rename(from.constData(), to.constData()) != 0)
-        throwSystemFailure(failed.arg(snapshot.target), withoutHardLinks(error) ? errno : error);
+        throwSystemFailure(failed.arg(snapshot.target), withoutHardLinks(error) ? errno : error, fileUnchanged());
 }
 
 // The rename is on disk only once its folder is. A file system that cannot flush a folder says so by EINVAL.

@@ -48,6 +48,10 @@ QString systemCause(int error) {
     }
 }
 
-void throwSystemFailure(const QString& what, int error) {
-    throw Failure(failureNumberFor(error), what + QStringLiteral(": ") + systemCause(error));
+QString fileUnchanged() {
+    return QCoreApplication::translate("fenwold-apply", "。元のファイルはそのままです");
+}
+
+void throwSystemFailure(const QString& what, int error, const QString& after) {
+    throw Failure(failureNumberFor(error), what + QStringLiteral(": ") + systemCause(error) + after);
 }

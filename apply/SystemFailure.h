@@ -9,5 +9,8 @@ int failureNumberFor(int error);
 // an I/O error; the system's own text for the rest.
 QString systemCause(int error);
 
-// Throws Failure: the text of what failed, and the cause.
-[[noreturn]] void throwSystemFailure(const QString& what, int error);
+// Throws Failure: the text of what failed, the cause, and what that leaves as it was.
+[[noreturn]] void throwSystemFailure(const QString& what, int error, const QString& after = {});
+
+// "The file is as it was", after a cause.
+QString fileUnchanged();

@@ -100,20 +100,8 @@
         <translation>could not lock %1 for writing</translation>
     </message>
     <message>
-        <source>%1 を書き込めませんでした。元のファイルはそのままです</source>
-        <translation>could not write %1; the file is as it was</translation>
-    </message>
-    <message>
         <source>%1 の横に一時ファイルを作れませんでした</source>
         <translation>could not create a temporary file beside %1</translation>
-    </message>
-    <message>
-        <source>%1 をディスクに書き込めませんでした。元のファイルはそのままです</source>
-        <translation>could not flush %1 to the disk; the file is as it was</translation>
-    </message>
-    <message>
-        <source>%1 を置き換えられませんでした。元のファイルはそのままです</source>
-        <translation>could not replace %1; the file is as it was</translation>
     </message>
     <message>
         <source>%1 は置き換えましたが、フォルダー %2 をディスクに書き込めませんでした。停電があると元のファイルに戻ることがあります</source>
@@ -150,6 +138,22 @@
     <message>
         <source>%1 は別のプロセスが書き込み中です。何も書き込んでいません</source>
         <translation>%1 is being written by another process; nothing was written</translation>
+    </message>
+    <message>
+        <source>%1 を書き込めませんでした</source>
+        <translation>could not write %1</translation>
+    </message>
+    <message>
+        <source>%1 をディスクに書き込めませんでした</source>
+        <translation>could not flush %1 to the disk</translation>
+    </message>
+    <message>
+        <source>%1 を置き換えられませんでした</source>
+        <translation>could not replace %1</translation>
+    </message>
+    <message>
+        <source>。元のファイルはそのままです</source>
+        <translation>; the file is as it was</translation>
     </message>
 </context>
 <context>
