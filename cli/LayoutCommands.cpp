@@ -17,7 +17,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <sys/stat.h>
@@ -53,6 +55,17 @@ void requireNotRead(const QString& output, const QStringList& read, const QStrin
                                                       "でいません")
                               .arg(option, output, path));
     }
+}
+
+// The form, its plan file and, for the picture, the .frx beside it that VB names after the form (in any case).
+QStringList filesRead(const QString& form, const QString& plan) {
+    QStringList read{form, plan};
+    const QFileInfo info(form);
+    const QString frx = info.completeBaseName() + QStringLiteral(".frx");
+    for (const QString& entry : info.absoluteDir().entryList(QDir::Files))
+        if (entry.compare(frx, Qt::CaseInsensitive) == 0)
+            read.append(info.absoluteDir().filePath(entry));
+    return read;
 }
 
 // --plan FILE wins; else the plan the form's procedure carries, else the inferred one.
@@ -144,7 +157,7 @@ CliResult preview(const CliRequest& request, const FormLayout& layout, const For
 
 CliResult runLayoutCommand(const CliRequest& request) {
     const QString& path = request.operands.first();
-    const QStringList read{path, request.layout.planPath};
+    const QStringList read = filesRead(path, request.layout.planPath);
     if (!request.layout.outputPath.isEmpty())
         requireNotRead(request.layout.outputPath, read, QStringLiteral("--output"));
     if (!request.layout.pngPath.isEmpty())

@@ -228,6 +228,9 @@ void TestApplyFiles::outputNeverOverTheFileRead_data() {
     QTest::newRow("--png: a symbolic link to the form")
         << QStringList{"preview", "frmSearch.frm", "--size", "9000x6000", "--png", "link.frm"} << "frmSearch.frm"
         << true;
+    QTest::newRow("--png: the form's .frx")
+        << QStringList{"preview", "frmSearch.frm", "--size", "9000x6000", "--png", "FRMSEARCH.FRX"} << "FRMSEARCH.FRX"
+        << true;
     QTest::newRow("--output: another file")
         << QStringList{"procedure", "frmSearch.frm", "--output", "other.bas"} << "other.bas" << false;
     QTest::newRow("--png: another file") << QStringList{"preview",   "frmSearch.frm", "--size",
@@ -246,6 +249,7 @@ void TestApplyFiles::outputNeverOverTheFileRead() {
         0);
     writeBytes(copy("my.plan"), "lst_結果 width\n");
     writeBytes(copy("other.bas"), "older");
+    writeBytes(copy("FRMSEARCH.FRX"), QByteArray(16, '\0'));
     QCOMPARE(::chmod(QFile::encodeName(copy("other.bas")).constData(), 0640), 0);
     const QByteArray before = bytesOf(copy(target));
     const CliRun run = runCli(arguments, m_dir->path());
