@@ -653,10 +653,6 @@ exist, are reported on standard error (the exit status stays 0). A file that is 
         <source>ファイルが見つかりません: %1。ファイルの場所を確認してください</source>
         <translation>file not found: %1. Check where the file is</translation>
     </message>
-    <message>
-        <source>ファイルに書き込めませんでした: %1</source>
-        <translation>could not write the file: %1</translation>
-    </message>
 </context>
 <context>
     <name>fenwold-import</name>
