@@ -43,22 +43,22 @@ QByteArray contentOf(int descriptor) {
 
 // Removes the lock at path when its writer is gone: nobody holds its flock and it names its writer (or has stayed
 // empty too long). Only the one holding that flock may remove it, so no other writer's lock goes instead.
-// Throws as heldByAnother while its writer runs.
-void removeIfAbandoned(const QByteArray& path, const QString& target) {
+// Throws as heldByAnother while its writer runs; true once removed.
+bool removeIfAbandoned(const QByteArray& path, const QString& target) {
     FileDescriptor existing(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!existing.isOpen())
-        return;
+        return false;
     const QByteArray holder = contentOf(existing.get());
     if (::flock(existing.get(), LOCK_EX | LOCK_NB) != 0)
         heldByAnother(target, holder);
     struct stat held {
     }, named{};
     if (::fstat(existing.get(), &held) != 0 || ::lstat(path.constData(), &named) != 0 || !sameFile(held, named))
-        return;
+        return false;
     const QByteArray content = contentOf(existing.get());
     if (content.isEmpty() && std::time(nullptr) - held.st_mtime < EmptyLockSeconds)
         heldByAnother(target, content);
-    ::unlink(path.constData());
+    return ::unlink(path.constData()) == 0;
 }
 
 } // namespace
@@ -91,7 +91,7 @@ ReplaceLock::ReplaceLock(const QString& target) : m_target(target), m_path(QFile
             throwSystemFailure(
                 QCoreApplication::translate("fenwold-apply", "%1 の書き込みのロックを作れませんでした").arg(target),
                 errno);
-        removeIfAbandoned(m_path, target);
+        m_tookOver = removeIfAbandoned(m_path, target) || m_tookOver;
     }
     heldByAnother(target, {});
 }

@@ -21,8 +21,12 @@ public:
 
     static QString pathFor(const QString& target);
 
+    // Whether a dead writer's lock was removed first: only then can its temporary files be there.
+    bool tookOverAbandoned() const { return m_tookOver; }
+
 private:
     QString m_target;
     QByteArray m_path;
     FileDescriptor m_file;
+    bool m_tookOver = false;
 };

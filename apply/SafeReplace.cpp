@@ -292,14 +292,21 @@ void syncFolder(const QString& target) {
                            error);
 }
 
-void removeLeftovers(const QString& target) {
+// Temporary files are made only under the lock: a writer killed with them there left its lock too, and a folder of
+// many forms need not be listed for each. The fixed names of earlier versions go without a listing.
+void removeLeftovers(const QString& target, bool tookOverAbandoned) {
     QDir folder(folderOf(target));
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (isTemporaryNameFor(name, target) && ::unlink(encoded(folder.filePath(name)).constData()) != 0 &&
+    const QString name = QFileInfo(target).fileName();
+    for (const QString& earlier : {QStringLiteral(".%1.fenwold-new"), QStringLiteral(".%1.bak.fenwold-new")})
+        ::unlink(encoded(folder.filePath(earlier.arg(name))).constData());
+    if (!tookOverAbandoned)
+        return;
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (isTemporaryNameFor(entry, target) && ::unlink(encoded(folder.filePath(entry)).constData()) != 0 &&
             errno != ENOENT)
             throwSystemFailure(
                 QCoreApplication::translate("fenwold-apply", "前回の一時ファイル %1 を削除できませんでした")
-                    .arg(folder.filePath(name)),
+                    .arg(folder.filePath(entry)),
                 errno);
 }
 
@@ -339,7 +346,7 @@ bool isTemporaryNameFor(const QString& fileName, const QString& target) {
 FileReplacement::FileReplacement(const QString& path, Missing missing)
     : m_target(resolvedTarget(path)), m_lock(m_target) {
     reached(ReplaceStep::Locked);
-    removeLeftovers(m_target);
+    removeLeftovers(m_target, m_lock.tookOverAbandoned());
     if (missing == Missing::Allowed && !exists(m_target)) {
         m_snapshot.path = path;
         m_snapshot.target = m_target;
