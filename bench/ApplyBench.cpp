@@ -1,6 +1,6 @@
 // Apply over a project: every form given its procedure and replaced safely (a flushed temporary file renamed over
-// it, its backup kept), against the floor that reads each file and replaces it by a flushed file of the same size
-// through a rename.
+// it under a lock, its backup kept, the folder flushed), against the floor that reads each file and replaces it by
+// a flushed file of the same size through a rename, and flushes the folder so that the rename lasts.
 #include "BenchSupport.h"
 #include "FormText.h"
 
@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -100,6 +101,10 @@ void baseline(benchmark::State& state) {
                               ::fsync(descriptor) == 0;
             ::close(descriptor);
             check(done && ::rename(temporary.constData(), target.constData()) == 0, "cannot replace the form");
+            const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                                      O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            check(folder >= 0 && ::fsync(folder) == 0, "cannot flush the folder");
+            ::close(folder);
             ++replaced;
         }
     }
