@@ -141,7 +141,11 @@ void RatioReporter::printFigure(const Figure& figure) const {
     for (const std::string& part : notes)
         if (!part.empty())
             note += (note.empty() ? "" : "; ") + part;
-    std::printf("%-28s %11.3f ms %11.3f ms %8.2f %5zu %5.1f%%  %s\n", name, figure.ours * 1e3, figure.baseline * 1e3,
-                figure.ratio, figure.pairs, figure.uncertainty * 100, note.c_str());
+    // One pair tells nothing of how far another run may fall.
+    char uncertainty[16] = "-";
+    if (figure.pairs > 1)
+        std::snprintf(uncertainty, sizeof uncertainty, "%.1f%%", figure.uncertainty * 100);
+    std::printf("%-28s %11.3f ms %11.3f ms %8.2f %5zu %6s  %s\n", name, figure.ours * 1e3, figure.baseline * 1e3,
+                figure.ratio, figure.pairs, uncertainty, note.c_str());
     std::fflush(stdout);
 }
