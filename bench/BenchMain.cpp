@@ -3,11 +3,14 @@
 // failed.
 #include "BenchSupport.h"
 #include "MemoryChild.h"
+#include "PairRunner.h"
 #include "RatioReporter.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -48,26 +51,27 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    RatioReporter reporter(!smoke, registeredPairs());
-    size_t runs = 0;
-    if (smoke) {
-        runs = benchmark::RunSpecifiedBenchmarks(&reporter);
-    } else {
-        // One pair at a time, its two sides' repetitions interleaved: a change in the machine's load
-        // then moves both sides of a ratio alike, and neither side runs right after unrelated work.
-        const std::regex chosen(benchmark::GetBenchmarkFilter());
-        for (const std::string& ours : registeredPairs()) {
-            std::string baseline = ours;
-            baseline.replace(baseline.find("/ours"), 5, "/baseline");
-            if (!std::regex_search(ours, chosen) && !std::regex_search(baseline, chosen))
-                continue;
-            std::string pair = ours;
-            pair.replace(pair.find("/ours"), 5, "/(ours|baseline)");
-            runs += benchmark::RunSpecifiedBenchmarks(&reporter, "^" + pair + "/");
+    RatioReporter reporter(!smoke);
+    const std::regex chosen(benchmark::GetBenchmarkFilter());
+    std::vector<std::unique_ptr<PairRun>> runs;
+    for (const PairCase& pair : registeredPairs())
+        if (std::regex_search(pair.sideName("ours"), chosen) || std::regex_search(pair.sideName("baseline"), chosen))
+            runs.push_back(std::make_unique<PairRun>(pair));
+    // Round after round over every case, so that each case's pairs sample the whole run's load.
+    for (int round = 1;; ++round) {
+        size_t left = 0;
+        for (const std::unique_ptr<PairRun>& run : runs) {
+            run->round();
+            left += !run->done();
         }
+        if (left == 0)
+            break;
+        std::fprintf(stderr, "round %d: %zu of %zu cases to measure further\n", round, left, runs.size());
     }
+    for (const std::unique_ptr<PairRun>& run : runs)
+        reporter.add(run->pair().label(), run->takes());
     reporter.printTable();
     benchmark::Shutdown();
     releaseWindows();
-    return runs == 0 || reporter.failed() ? 1 : 0;
+    return runs.empty() || reporter.failed() ? 1 : 0;
 }

@@ -74,43 +74,35 @@ void runGuarded(benchmark::State& state, void (*body)(benchmark::State&)) {
     }
 }
 
+std::string PairCase::label() const {
+    return arg ? name + "/" + std::to_string(*arg) : name;
+}
+
+std::string PairCase::sideName(const char* side) const {
+    std::string text = name + "/" + side;
+    return arg ? text + "/" + std::to_string(*arg) : text;
+}
+
 namespace {
 
-std::vector<std::string>& pairOrder() {
-    static std::vector<std::string> order;
-    return order;
+std::vector<PairCase>& pairs() {
+    static std::vector<PairCase> all;
+    return all;
 }
 
 } // namespace
 
-const std::vector<std::string>& registeredPairs() {
-    return pairOrder();
+const std::vector<PairCase>& registeredPairs() {
+    return pairs();
 }
 
-void registerPair(const BenchOptions& options, const std::string& name, void (*ours)(benchmark::State&),
-                  void (*baseline)(benchmark::State&), const std::vector<int64_t>& args, int64_t iterations,
-                  int repetitions) {
-    // A case without arguments runs once a side.
-    const std::vector<std::optional<int64_t>> runs =
-        args.empty() ? std::vector<std::optional<int64_t>>{std::nullopt}
-                     : std::vector<std::optional<int64_t>>(args.begin(), args.end());
-    for (const std::optional<int64_t>& arg : runs) {
-        std::string oursName = name + "/ours";
-        if (arg)
-            oursName.append("/").append(std::to_string(*arg));
-        pairOrder().push_back(std::move(oursName));
-        for (auto [side, body] : {std::pair{"/ours", ours}, std::pair{"/baseline", baseline}}) {
-            auto* bench = benchmark::RegisterBenchmark((name + side).c_str(),
-                                                       [body](benchmark::State& state) { runGuarded(state, body); });
-            if (arg)
-                bench->Arg(*arg);
-            bench->UseRealTime()->Unit(benchmark::kMillisecond);
-            if (options.smoke)
-                bench->Iterations(1);
-            else if (iterations > 0)
-                bench->Iterations(iterations)->Repetitions(1);
-            else if (repetitions > 0)
-                bench->Repetitions(repetitions);
-        }
-    }
+void registerPair(const BenchOptions& options, const std::string& name, CaseBody ours, CaseBody baseline,
+                  const std::vector<int64_t>& args, int64_t iterations, int leastPairs) {
+    // A smoke run only proves that each side works: one iteration, once.
+    const int64_t fixed = options.smoke ? 1 : iterations;
+    const int least = options.smoke ? 1 : leastPairs;
+    if (args.empty())
+        pairs().push_back({name, std::nullopt, ours, baseline, fixed, least});
+    for (int64_t arg : args)
+        pairs().push_back({name, arg, ours, baseline, fixed, least});
 }

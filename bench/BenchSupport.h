@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,16 +48,33 @@ void check(bool ok, const std::string& what);
 // ending the run.
 void runGuarded(benchmark::State& state, void (*body)(benchmark::State&));
 
-// Registers ours and the baseline as "<name>/ours" and "<name>/baseline", each with the given
-// arguments, timed in wall-clock time. Each runs `iterations` times, without repetitions, when that
-// is not 0, else `repetitions` times when that is not 0 (instead of the command line's count), and
-// exactly once in a smoke run.
-void registerPair(const BenchOptions& options, const std::string& name, void (*ours)(benchmark::State&),
-                  void (*baseline)(benchmark::State&), const std::vector<int64_t>& args, int64_t iterations = 0,
-                  int repetitions = 0);
+using CaseBody = void (*)(benchmark::State&);
 
-// "<name>/ours/<arg>" (or "<name>/ours") of every pair, in the order they were registered.
-const std::vector<std::string>& registeredPairs();
+// One case at one argument: ours and its baseline, measured against each other by runPair.
+struct PairCase {
+    std::string name; // "<case>", e.g. "Import" or "Windows/Form1"
+    std::optional<int64_t> arg;
+    CaseBody ours = nullptr;
+    CaseBody baseline = nullptr;
+    int64_t iterations = 0; // a take's fixed count, without warm-up; 0 to find it
+    int leastPairs = 0;
+
+    // "<case>/<arg>", or "<case>" without an argument.
+    std::string label() const;
+    // "<case>/ours/<arg>" or "<case>/baseline/<arg>", the names --benchmark_filter chooses pairs by.
+    std::string sideName(const char* side) const;
+};
+
+// The fewest pairs of takes a full run measures of a case unless it says otherwise.
+constexpr int LeastPairs = 9;
+
+// Records ours and the baseline as a pair for each argument (one pair without arguments). A take of each side
+// runs `iterations` times, without warm-up, when that is not 0; a full run measures at least `leastPairs` pairs.
+void registerPair(const BenchOptions& options, const std::string& name, CaseBody ours, CaseBody baseline,
+                  const std::vector<int64_t>& args, int64_t iterations = 0, int leastPairs = LeastPairs);
+
+// Every pair, in the order they were registered.
+const std::vector<PairCase>& registeredPairs();
 
 void registerItemReading(const BenchOptions& options);
 void registerImport(const BenchOptions& options);

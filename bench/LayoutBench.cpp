@@ -151,11 +151,11 @@ void pictureBaseline(benchmark::State& state) {
 
 void registerLayout(const BenchOptions& options) {
     const std::vector<int64_t> sizes(options.layoutSizes.begin(), options.layoutSizes.end());
-    // Growth figures with no goal, and a picture of 100,000 objects takes seconds: three repetitions.
-    constexpr int repetitions = 3;
-    registerPair(options, "LayoutRead", readOurs, readBaseline, sizes, 0, repetitions);
-    registerPair(options, "LayoutPlan", planOurs, planBaseline, sizes, 0, repetitions);
-    registerPair(options, "LayoutProcedure", procedureOurs, procedureBaseline, sizes, 0, repetitions);
-    registerPair(options, "LayoutPreview", previewOurs, previewBaseline, sizes, 0, repetitions);
-    registerPair(options, "LayoutPicture", pictureOurs, pictureBaseline, sizes, 0, repetitions);
+    // Growth figures with no goal, and a picture of 100,000 objects takes seconds: fewer pairs.
+    constexpr int leastPairs = 5;
+    registerPair(options, "LayoutRead", readOurs, readBaseline, sizes, 0, leastPairs);
+    registerPair(options, "LayoutPlan", planOurs, planBaseline, sizes, 0, leastPairs);
+    registerPair(options, "LayoutProcedure", procedureOurs, procedureBaseline, sizes, 0, leastPairs);
+    registerPair(options, "LayoutPreview", previewOurs, previewBaseline, sizes, 0, leastPairs);
+    registerPair(options, "LayoutPicture", pictureOurs, pictureBaseline, sizes, 0, leastPairs);
 }

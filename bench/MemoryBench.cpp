@@ -69,5 +69,5 @@ int readItemsChild(const char* path) {
 }
 
 void registerMemory(const BenchOptions& options) {
-    registerPair(options, "Memory", ours, baseline, {options.memoryBytes / (1024 * 1024)}, 1);
+    registerPair(options, "Memory", ours, baseline, {options.memoryBytes / (1024 * 1024)}, 1, MemoryPairs);
 }

@@ -24,3 +24,6 @@ inline constexpr const char* PreviewFlag = "--preview-form";
 
 // Previews the form and prints its peak resident set in kilobytes; exits 0 on success.
 int previewChild(const char* path);
+
+// Each take of a memory case starts a child of some seconds, and the peak it reports hardly moves: a few pairs.
+inline constexpr int MemoryPairs = 3;

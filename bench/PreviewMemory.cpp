@@ -57,5 +57,5 @@ int previewChild(const char* path) {
 }
 
 void registerPreviewMemory(const BenchOptions& options) {
-    registerPair(options, "MemoryPreview", ours, baseline, {options.previewMemoryObjects}, 1);
+    registerPair(options, "MemoryPreview", ours, baseline, {options.previewMemoryObjects}, 1, MemoryPairs);
 }

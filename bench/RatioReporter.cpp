@@ -1,4 +1,5 @@
 #include "RatioReporter.h"
+#include "PairStatistics.h"
 
 #include <cstdio>
 #include <utility>
@@ -31,47 +32,54 @@ double counter(const benchmark::UserCounters& counters, const char* name) {
     return it == counters.end() ? 0 : double(it->second);
 }
 
-std::string caseName(const std::string& oursName) {
-    std::string name = oursName;
-    name.erase(name.find("/ours"), 5);
-    return name;
+std::vector<double> seconds(const std::vector<Take>& takes) {
+    std::vector<double> all;
+    for (const Take& take : takes)
+        all.push_back(take.seconds);
+    return all;
+}
+
+// Each counter's median over the takes, so that a rate agrees with the median time.
+benchmark::UserCounters medianCounters(const std::vector<Take>& takes) {
+    benchmark::UserCounters counters;
+    if (takes.empty())
+        return counters;
+    for (const auto& [name, first] : takes.front().counters) {
+        std::vector<double> values;
+        for (const Take& take : takes)
+            values.push_back(counter(take.counters, name.c_str()));
+        counters[name] = median(values);
+    }
+    return counters;
 }
 
 } // namespace
 
-bool RatioReporter::ReportContext(const Context& context) {
-    if (std::exchange(m_contextShown, true))
-        return true;
-    return ConsoleReporter::ReportContext(context);
-}
-
-void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-        // With repetitions the median stands for the case.
-        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-        if (run.run_type != Run::RT_Iteration && !median)
-            continue;
-        // Without the iterations and time-type suffixes, so the two sides of a pair line up.
-        std::string name = run.run_name.function_name;
-        if (!run.run_name.args.empty())
-            name += "/" + run.run_name.args;
-        Figure figure;
-        figure.seconds = run.iterations > 0 ? run.real_accumulated_time / double(run.iterations) : 0;
-        figure.counters = run.counters;
-        if (run.error_occurred) {
-            figure.error = run.error_message.empty() ? "failed" : run.error_message;
-            m_failed = true;
-        }
-        m_figures[name] = figure;
+void RatioReporter::add(const std::string& label, const PairTakes& takes) {
+    Figure figure;
+    figure.label = label;
+    figure.error = takes.error;
+    if (figure.error.empty() && takes.ratios.empty())
+        figure.error = "no pair of takes";
+    if (figure.error.empty()) {
+        const std::vector<double>& ratios = takes.ratios;
+        figure.ours = median(seconds(takes.ours));
+        figure.baseline = median(seconds(takes.baseline));
+        figure.ratio = median(ratios);
+        figure.uncertainty = medianUncertainty(ratios);
+        figure.pairs = ratios.size();
+        figure.oursCounters = medianCounters(takes.ours);
+        figure.baselineCounters = medianCounters(takes.baseline);
     }
+    m_failed = m_failed || !figure.error.empty();
+    m_figures.push_back(std::move(figure));
 }
 
 void RatioReporter::printTable() const {
-    std::printf("\n%-28s %14s %14s %8s  %s\n", "case", "ours", "baseline", "ratio", "goal, growth");
-    for (const std::string& name : m_tableOrder)
-        if (const auto ours = m_figures.find(name); ours != m_figures.end())
-            printPair(name, ours->second);
+    std::printf("\n%-28s %14s %14s %8s %5s %6s  %s\n", "case", "ours", "baseline", "ratio", "pairs", "+-",
+                "goal, growth");
+    for (const Figure& figure : m_figures)
+        printFigure(figure);
     if (!m_judgeGoals)
         std::printf("\nSmoke run: one iteration on small inputs proves that each case runs; these are no figures.\n");
     if (m_failed)
@@ -79,10 +87,11 @@ void RatioReporter::printTable() const {
     std::fflush(stdout);
 }
 
-std::string RatioReporter::goalNote(const std::string& name, const Figure& ours, double ratio) const {
+std::string RatioReporter::goalNote(const Figure& figure) const {
     char text[80];
+    const std::string& name = figure.label;
     if (name.rfind("Memory", 0) == 0) {
-        const double peak = counter(ours.counters, "peak_MB");
+        const double peak = counter(figure.oursCounters, "peak_MB");
         std::snprintf(text, sizeof text, "goal < %.0f MB: %s", MemoryLimitMB, peak < MemoryLimitMB ? "met" : "MISSED");
         return text;
     }
@@ -91,54 +100,52 @@ std::string RatioReporter::goalNote(const std::string& name, const Figure& ours,
             continue;
         if (goal.onlyAt && name.substr(name.rfind('/') + 1) != goal.onlyAt)
             return {};
-        std::snprintf(text, sizeof text, "goal <= %.2f: %s", goal.maxRatio, ratio <= goal.maxRatio ? "met" : "MISSED");
+        std::snprintf(text, sizeof text, "goal <= %.2f: %s", goal.maxRatio,
+                      figure.ratio <= goal.maxRatio ? "met" : "MISSED");
         return text;
     }
     return {};
 }
 
-void RatioReporter::printPair(const std::string& oursName, const Figure& ours) const {
-    const std::string name = caseName(oursName);
-    std::string baselineName = oursName;
-    baselineName.replace(baselineName.find("/ours"), 5, "/baseline");
-    const auto found = m_figures.find(baselineName);
-    if (found == m_figures.end()) {
-        std::printf("%-28s %11.3f ms %14s\n", name.c_str(), ours.seconds * 1e3, "not run");
+void RatioReporter::printFigure(const Figure& figure) const {
+    const char* name = figure.label.c_str();
+    if (!figure.error.empty()) {
+        std::printf("%-28s FAILED: %s\n", name, figure.error.c_str());
+        std::fflush(stdout);
         return;
     }
-    if (!ours.error.empty() || !found->second.error.empty()) {
-        std::printf("%-28s FAILED: %s\n", name.c_str(),
-                    !ours.error.empty() ? ours.error.c_str() : found->second.error.c_str());
-        return;
-    }
-    const Figure& base = found->second;
-    const double ratio = base.seconds > 0 ? ours.seconds / base.seconds : 0;
+    const benchmark::UserCounters& ours = figure.oursCounters;
+    const benchmark::UserCounters& base = figure.baselineCounters;
     std::vector<std::string> notes;
     if (m_judgeGoals)
-        notes.push_back(goalNote(name, ours, ratio));
+        notes.push_back(goalNote(figure));
     char text[120];
-    if (const double n = counter(ours.counters, "n"); n > 0) {
-        std::snprintf(text, sizeof text, "%.3f us vs %.3f us per item", ours.seconds / n * 1e6, base.seconds / n * 1e6);
+    if (const double n = counter(ours, "n"); n > 0) {
+        std::snprintf(text, sizeof text, "%.3f us vs %.3f us per item", figure.ours / n * 1e6,
+                      figure.baseline / n * 1e6);
         notes.push_back(text);
     }
-    if (const double nlogn = counter(ours.counters, "nlog2n"); nlogn > 0) {
-        std::snprintf(text, sizeof text, "%.1f ns per n*log2(n)", ours.seconds / nlogn * 1e9);
+    if (const double nlogn = counter(ours, "nlog2n"); nlogn > 0) {
+        std::snprintf(text, sizeof text, "%.1f ns per n*log2(n)", figure.ours / nlogn * 1e9);
         notes.push_back(text);
     }
-    if (const double rate = counter(ours.counters, "bytes_per_second"); rate > 0) {
-        std::snprintf(text, sizeof text, "%.1f vs %.1f MB/s", rate / 1e6,
-                      counter(base.counters, "bytes_per_second") / 1e6);
+    if (const double rate = counter(ours, "bytes_per_second"); rate > 0) {
+        std::snprintf(text, sizeof text, "%.1f vs %.1f MB/s", rate / 1e6, counter(base, "bytes_per_second") / 1e6);
         notes.push_back(text);
     }
-    if (const double peak = counter(ours.counters, "peak_MB"); peak > 0) {
-        std::snprintf(text, sizeof text, "peak %.1f MB vs %.1f MB of the baseline", peak,
-                      counter(base.counters, "peak_MB"));
+    if (const double peak = counter(ours, "peak_MB"); peak > 0) {
+        std::snprintf(text, sizeof text, "peak %.1f MB vs %.1f MB of the baseline", peak, counter(base, "peak_MB"));
         notes.push_back(text);
     }
     std::string note;
     for (const std::string& part : notes)
         if (!part.empty())
             note += (note.empty() ? "" : "; ") + part;
-    std::printf("%-28s %11.3f ms %11.3f ms %8.2f  %s\n", name.c_str(), ours.seconds * 1e3, base.seconds * 1e3, ratio,
-                note.c_str());
+    // One pair tells nothing of how far another run may fall.
+    char uncertainty[16] = "-";
+    if (figure.pairs > 1)
+        std::snprintf(uncertainty, sizeof uncertainty, "%.1f%%", figure.uncertainty * 100);
+    std::printf("%-28s %11.3f ms %11.3f ms %8.2f %5zu %6s  %s\n", name, figure.ours * 1e3, figure.baseline * 1e3,
+                figure.ratio, figure.pairs, uncertainty, note.c_str());
+    std::fflush(stdout);
 }

@@ -13,13 +13,11 @@ if [[ ! -x "$binary" ]]; then
     exit 1
 fi
 
-# The full run compares medians of fifteen short repetitions of each side, the two sides of a case
-# interleaved at random (the program runs one case at a time); later arguments override these.
-if [[ "${1:-}" == --smoke ]]; then
-    defaults=(--benchmark_repetitions=1)
-else
-    defaults=(--benchmark_enable_random_interleaving=true --benchmark_repetitions=15 --benchmark_min_time=0.1
-              --benchmark_report_aggregates_only=true)
+# The program measures one pair at a time, its two sides taking turns; a side's warm-up runs until it
+# lasts --benchmark_min_time (later arguments override this).
+defaults=()
+if [[ "${1:-}" != --smoke ]]; then
+    defaults=(--benchmark_min_time=0.1)
 fi
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
