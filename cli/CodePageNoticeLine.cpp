@@ -22,6 +22,7 @@ QString codePageNoticeLine(const QString& path, const AnsiCodePage& codePage) {
     return noticeLine(path, checkCodePageOfFile(path, codePage));
 }
 
-QString codePageNoticeLine(const QString& path, QByteArrayView bytes, const AnsiCodePage& codePage) {
-    return noticeLine(path, checkCodePage(bytes, codePage));
+QString codePageNoticeLine(const QString& path, QByteArrayView bytes, const AnsiCodePage& codePage,
+                           qsizetype descriptionEnd) {
+    return noticeLine(path, checkCodePage(bytes, codePage, descriptionEnd));
 }

@@ -9,6 +9,7 @@
 #include "Failure.h"
 #include "FormApply.h"
 #include "InferPlan.h"
+#include "ItemReader.h"
 #include "PreviewPicture.h"
 #include "Procedure.h"
 #include "RunProcedure.h"
@@ -162,18 +163,18 @@ CliResult runLayoutCommand(const CliRequest& request) {
         requireNotRead(request.layout.outputPath, read, QStringLiteral("--output"));
     if (!request.layout.pngPath.isEmpty())
         requireNotRead(request.layout.pngPath, read, QStringLiteral("--png"));
-    // What only the picture needs is read in the same pass, and only for --png.
+    // One reading of the file serves the layout, the code section and the code page's check; what only the
+    // picture needs is collected in the same pass, and only for --png.
+    QByteArray bytes = readWholeFile(path);
+    const QString fileName = QFileInfo(path).fileName();
     FormPaint paint;
-    const FormLayout layout = request.layout.pngPath.isEmpty() ? readFormLayout(path, request.vbFileCodePage())
-                                                               : readFormLayout(path, request.vbFileCodePage(), paint);
-    // The layout read the file already, and failed as it should where it cannot be read: its bytes once more
-    // serve the code section and the code page's check.
-    QByteArray bytes;
-    if (QFile file(path); file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    const FormLayout layout = request.layout.pngPath.isEmpty()
+                                  ? readFormLayout(bytes, fileName, request.vbFileCodePage())
+                                  : readFormLayout(bytes, fileName, request.vbFileCodePage(), paint);
     const CodeSection section = codeSectionOf(bytes, layout, request.vbFileCodePage());
     const StartingPlan start = planFor(request, layout, section);
-    const QString codePageNotice = codePageNoticeLine(path, bytes, request.vbFileCodePage());
+    const QString codePageNotice =
+        codePageNoticeLine(path, bytes, request.vbFileCodePage(), layout.descriptionEnd.begin);
     QByteArray().swap(bytes);
     if (*request.command == CliCommand::Plan)
         return {ExitSuccess, changeLines(start.changes, QStringLiteral("' ")) + planText(layout, start.plan),

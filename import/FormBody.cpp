@@ -3,7 +3,6 @@
 #include "FailureAtItem.h"
 #include "ItemRules.h"
 #include "OwnerStack.h"
-#include "PropertyBlocks.h"
 
 #include "CheckedInt.h"
 #include "ItemReader.h"
@@ -21,8 +20,8 @@ public:
         m_open.push_back({form.row.OBJTYPE, form.row.OBJNAME, form.beginLine});
     }
 
-    // False once the item ended the form's description. line is where the item begins.
-    bool take(const QString& item, int64_t line);
+    // False once the item ended the form's description.
+    bool take(const FormItem& item);
     // Throws unless every block that began has ended.
     void requireClosed(const ItemReader& reader) const;
 
@@ -43,7 +42,6 @@ private:
     // The item being taken, where an insert happens.
     const QString* m_item = nullptr;
     OwnerStack m_owners;
-    PropertyBlocks m_blocks;
     // The pending object's values; an empty index stands for none read.
     ObjectRow m_values;
     bool m_pending = false;
@@ -52,17 +50,26 @@ private:
     std::vector<OpenBlock> m_open;
 };
 
-bool FormBody::take(const QString& item, int64_t line) {
-    m_item = &item;
-    if (!m_blocks.take(item)) {
-        if (isBeginItem(item))
-            beginObject(item, line);
-        else if (isEndItem(item))
-            endObject();
-        else
-            takeProperty(item);
+bool FormBody::take(const FormItem& item) {
+    m_item = item.text;
+    switch (item.part) {
+    case FormPart::Begin:
+        beginObject(item.item(), item.place.line);
+        break;
+    case FormPart::End:
+        endObject();
+        break;
+    case FormPart::Property:
+        takeProperty(item.item());
+        break;
+    case FormPart::DescriptionEnd:
+        return false;
+    case FormPart::BlockBegin:
+    case FormPart::BlockEnd:
+    case FormPart::BlockItem:
+        break;
     }
-    return !isAttributeItem(item);
+    return true;
 }
 
 void FormBody::requireClosed(const ItemReader& reader) const {
@@ -140,14 +147,13 @@ void FormBody::insertPending() {
 
 } // namespace
 
-void ReadFormBody(ItemReader& reader, const FormHeaderRow& form, const InsertRowAt& insert, const SeeItem* see) {
+void ReadFormBody(FormFileReader& file, const FormHeaderRow& form, const InsertRowAt& insert, const SeeItem* see) {
     FormBody body(form, insert);
-    while (!reader.AtEnd()) {
-        const QString item = reader.ReadItem();
+    while (const FormItem* item = file.next()) {
         if (see)
-            (*see)(item);
-        if (!atItem(reader, item, [&] { return body.take(item, reader.itemLine()); }))
+            (*see)(*item);
+        if (!atItem(file.items(), item->item(), [&] { return body.take(*item); }))
             break;
     }
-    body.requireClosed(reader);
+    body.requireClosed(file.items());
 }

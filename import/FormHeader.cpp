@@ -2,7 +2,6 @@
 
 #include "FailureAtItem.h"
 #include "ItemRules.h"
-#include "PropertyBlocks.h"
 
 #include "ItemReader.h"
 #include "NoneMark.h"
@@ -15,47 +14,32 @@
 
 namespace {
 
-// The client area of the form, all four of which the header must hold.
-struct ClientValue {
-    QStringView keyword;
-    int32_t ObjectRow::*field;
-};
-constexpr ClientValue ClientValues[] = {{u"ClientHeight", &ObjectRow::OBJHEIGHT},
-                                        {u"ClientLeft", &ObjectRow::OBJLEFT},
-                                        {u"ClientTop", &ObjectRow::OBJTOP},
-                                        {u"ClientWidth", &ObjectRow::OBJWIDTH}};
+// The fields of the client area, in the order of ClientKeywords.
+constexpr int32_t ObjectRow::*ClientFields[] = {&ObjectRow::OBJHEIGHT, &ObjectRow::OBJLEFT, &ObjectRow::OBJTOP,
+                                                &ObjectRow::OBJWIDTH};
+static_assert(std::size(ClientFields) == std::size(ClientKeywords));
 
 class FormHeader {
 public:
-    // True once the item completed the header.
-    bool take(const QString& item);
+    void take(const FormItem& item);
     QStringList missing() const;
     const ObjectRow& row() const { return m_row; }
-    // True when the last item taken was the form's Begin item.
-    bool tookBegin() const { return m_tookBegin; }
 
 private:
     void takeProperty(const QString& item);
 
     ObjectRow m_row{QString(), NoneMark, 0, QString(), NoneMark, NoneMark, QString(), 0, 0, 0, 0};
-    PropertyBlocks m_blocks;
-    std::array<bool, std::size(ClientValues)> m_read{};
-    bool m_tookBegin = false;
+    std::array<bool, std::size(ClientKeywords)> m_read{};
 };
 
-bool FormHeader::take(const QString& item) {
-    m_tookBegin = false;
-    if (!m_blocks.take(item)) {
-        if (isBeginItem(item)) {
-            m_tookBegin = true;
-            BeginNames names = BeginRule(item);
-            m_row.OBJTYPE = std::move(names.type);
-            m_row.OBJNAME = std::move(names.name);
-        } else {
-            takeProperty(item);
-        }
+void FormHeader::take(const FormItem& item) {
+    if (item.part == FormPart::Begin) {
+        BeginNames names = BeginRule(item.item());
+        m_row.OBJTYPE = std::move(names.type);
+        m_row.OBJNAME = std::move(names.name);
+    } else if (item.part == FormPart::Property || item.part == FormPart::End) {
+        takeProperty(item.item());
     }
-    return !m_row.OBJNAME.isEmpty() && std::ranges::all_of(m_read, [](bool read) { return read; });
 }
 
 void FormHeader::takeProperty(const QString& item) {
@@ -64,11 +48,9 @@ void FormHeader::takeProperty(const QString& item) {
         m_row.OBJCAPTION = CaptionRule(item);
         return;
     }
-    for (size_t i = 0; i < std::size(ClientValues); ++i) {
-        if (keyword == ClientValues[i].keyword) {
-            m_row.*ClientValues[i].field = NumberRule(item);
-            m_read[i] = true;
-        }
+    if (const int client = clientKeywordIndex(keyword); client >= 0) {
+        m_row.*ClientFields[client] = NumberRule(item);
+        m_read[size_t(client)] = true;
     }
 }
 
@@ -76,9 +58,9 @@ QStringList FormHeader::missing() const {
     QStringList names;
     if (m_row.OBJNAME.isEmpty())
         names.append(QStringLiteral("Begin"));
-    for (size_t i = 0; i < std::size(ClientValues); ++i)
+    for (size_t i = 0; i < std::size(ClientKeywords); ++i)
         if (!m_read[i])
-            names.append(ClientValues[i].keyword.toString());
+            names.append(ClientKeywords[i].toString());
     return names;
 }
 
@@ -108,12 +90,14 @@ void checkFileStart(const ItemReader& reader, QStringView item) {
 
 } // namespace
 
-FormHeaderRow ReadFormHeader(ItemReader& reader, const InsertRowAt& insert, const SeeItem* see) {
+FormHeaderRow ReadFormHeader(FormFileReader& file, const InsertRowAt& insert, const SeeItem* see) {
+    const ItemReader& reader = file.items();
     FormHeader header;
     bool started = false;
     int64_t beginLine = 0;
     for (;;) {
-        if (reader.AtEnd())
+        const FormItem* item = file.next();
+        if (!item)
             throw Failure(Failure::InputPastEnd,
                           QCoreApplication::translate(
                               "fenwold-import",
@@ -121,20 +105,20 @@ FormHeaderRow ReadFormHeader(ItemReader& reader, const InsertRowAt& insert, cons
                               "行目。ファイルが途中で切れていないか確認してください")
                               .arg(header.missing().join(QStringLiteral(", ")), reader.fileName(),
                                    QString::number(std::max<int64_t>(reader.itemLine(), 1))));
-        const QString item = reader.ReadItem();
         if (see)
-            (*see)(item);
-        if (!started && !item.isEmpty()) {
-            checkFileStart(reader, item);
+            (*see)(*item);
+        const QString& text = item->item();
+        if (!started && !text.isEmpty()) {
+            checkFileStart(reader, text);
             started = true;
         }
-        const bool complete = atItem(reader, item, [&] {
-            const bool done = header.take(item);
-            if (header.tookBegin())
-                beginLine = reader.itemLine();
-            if (!done)
+        const bool complete = atItem(reader, text, [&] {
+            header.take(*item);
+            if (item->part == FormPart::Begin)
+                beginLine = item->place.line;
+            if (!item->completesHeader)
                 return false;
-            insert(header.row(), item);
+            insert(header.row(), text);
             return true;
         });
         if (complete)

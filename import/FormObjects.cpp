@@ -9,13 +9,16 @@ void ReadFormObjects(ItemReader& reader, const InsertRow& insert) {
     ReadFormObjectsAt(reader, [&insert](const ObjectRow& row, const QString&) { insert(row); });
 }
 
-void ReadFormObjects(ItemReader& reader, const InsertRow& insert, const SeeItem& see) {
+FormFilePlace ReadFormObjects(ItemReader& reader, const InsertRow& insert, const SeeItem& see) {
     const InsertRowAt insertAt = [&insert](const ObjectRow& row, const QString&) { insert(row); };
-    const FormHeaderRow form = ReadFormHeader(reader, insertAt, &see);
-    ReadFormBody(reader, form, insertAt, &see);
+    FormFileReader file(reader);
+    const FormHeaderRow form = ReadFormHeader(file, insertAt, &see);
+    ReadFormBody(file, form, insertAt, &see);
+    return file.descriptionEnd();
 }
 
 void ReadFormObjectsAt(ItemReader& reader, const InsertRowAt& insert) {
-    const FormHeaderRow form = ReadFormHeader(reader, insert);
-    ReadFormBody(reader, form, insert);
+    FormFileReader file(reader);
+    const FormHeaderRow form = ReadFormHeader(file, insert);
+    ReadFormBody(file, form, insert);
 }

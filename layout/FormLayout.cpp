@@ -138,7 +138,7 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
         std::vector<size_t> lastAtLevel;
         // A form of many objects is made of control arrays (VB allows 255 names): each text is kept once.
         QSet<QString> texts;
-        ReadFormObjects(
+        layout.descriptionEnd = ReadFormObjects(
             reader,
             [&](const ObjectRow& row) {
                 LayoutObject object;
@@ -163,10 +163,10 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
                     addProperties(object, scaleReader.takeNext(), false);
                 layout.objects.push_back(std::move(object));
             },
-            [&](const QString& item) {
+            [&](const FormItem& item) {
                 scaleReader.see(item);
                 if (paint)
-                    paintReader.see(item);
+                    paintReader.see(item.item());
             });
     }
     if (paint)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnsiCodePage.h"
+#include "FormFileReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -87,6 +88,8 @@ struct FormLayout {
     // The code page the form was read in, which the procedure's text is written for.
     QByteArray codePage;
     std::vector<LayoutObject> objects;
+    // Where the description ended, which the code section and the code page's check take from here.
+    FormFilePlace descriptionEnd;
 };
 
 // Reads a form file without a database, in one pass: the rows of the import (ReadFormObjects) and, from the

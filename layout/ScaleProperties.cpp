@@ -38,29 +38,20 @@ void takeProperty(const QString& item, ScaleProperties& properties) {
 
 } // namespace
 
-ScaleProperties* ScalePropertiesReader::entry(size_t begun) {
-    if (begun == 0)
+ScaleProperties* ScalePropertiesReader::entry(size_t object) {
+    if (object == 0)
         return &m_form;
-    if (begun <= m_taken)
+    if (object <= m_taken)
         return nullptr;
-    return &m_pending[begun - m_taken - 1];
+    return &m_pending[object - m_taken - 1];
 }
 
-void ScalePropertiesReader::see(const QString& item) {
-    if (m_ended || m_blocks.take(item))
-        return;
-    if (isBeginItem(item)) {
-        m_open.push_back(m_begun);
-        if (m_begun++ > 0)
-            m_pending.emplace_back();
-    } else if (isEndItem(item)) {
-        if (!m_open.empty())
-            m_open.pop_back();
-    } else if (m_begun > 0) {
-        if (ScaleProperties* properties = entry(m_open.empty() ? 0 : m_open.back()))
-            takeProperty(item, *properties);
-    }
-    m_ended = isAttributeItem(item);
+void ScalePropertiesReader::see(const FormItem& item) {
+    if (item.part == FormPart::Begin && item.object > 0)
+        m_pending.emplace_back();
+    else if (item.part == FormPart::Property && item.object != FormItem::NoObject)
+        if (ScaleProperties* properties = entry(item.object))
+            takeProperty(item.item(), *properties);
 }
 
 ScaleProperties ScalePropertiesReader::takeNext() {

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "FormFileReader.h"
+
+#include <QString>
+
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <vector>
-
-#include "PropertyBlocks.h"
-
-#include <QString>
 
 // The properties of one object that say how it measures its children and whether VB aligns it, and
 // those the plan looks at: whether a form can change its size, whether a text box shows many lines.
@@ -30,13 +29,13 @@ struct ScaleProperties {
     bool unreadable = false;
 };
 
-// Takes the items of a form file from its start, as the import reads them, one entry per object in the order
-// of their Begin items, the form's first (its header included). Items of property blocks are skipped, as the
-// import skips them; nothing after the first Attribute item counts. Only the objects begun and not yet taken
-// are kept, so that a form of many objects holds no second array beside its rows.
+// Takes the items of a form file from its start (FormFileReader), one entry per object in the order of their
+// Begin items, the form's first (its header included). Items of property blocks set nothing, as in the import.
+// Only the objects begun and not yet taken are kept, so that a form of many objects holds no second array beside
+// its rows.
 class ScalePropertiesReader {
 public:
-    void see(const QString& item);
+    void see(const FormItem& item);
     // The entry of the next control in Begin order, to be taken once the import stored its row: VB writes an
     // object's properties before its children, so all of them are read by then. Items of it that come later are
     // dropped, as the import drops them.
@@ -50,11 +49,6 @@ private:
     ScaleProperties m_form;
     // The controls begun and not yet taken, in Begin order.
     std::deque<ScaleProperties> m_pending;
-    // Begin items seen, the form's included, and the controls taken.
-    size_t m_begun = 0;
+    // The controls taken.
     size_t m_taken = 0;
-    // The Begin numbers of the objects the next property item may belong to, innermost last.
-    std::vector<size_t> m_open;
-    PropertyBlocks m_blocks;
-    bool m_ended = false;
 };

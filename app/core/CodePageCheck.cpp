@@ -1,5 +1,7 @@
 #include "CodePageCheck.h"
 
+#include "LineEnds.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
@@ -263,39 +265,42 @@ qsizetype nextHighByte(QByteArrayView bytes, qsizetype from) {
 
 // The number (from 1) of the line that starts at offset: counted only for the line a notice names.
 int64_t lineNumberAt(QByteArrayView bytes, qsizetype offset) {
-    return 1 + std::count(bytes.begin(), bytes.begin() + offset, '\n');
+    return 1 + lineEndsBetween(bytes, 0, offset);
 }
 
-// Where the form's code starts: its first Attribute line, VB_Name, which VB writes into every form; the end for a
-// project, which has none. Looked for from the end, the code being far shorter than a large form's description.
+// Where a form's code starts when the reading of its description did not say: its Attribute VB_Name line, which VB
+// writes into every form; the end for a project, which has none. Looked for from the end, the code being far
+// shorter than a large form's description.
 qsizetype codeStart(QByteArrayView bytes) {
-    static constexpr QByteArrayView Name("\nAttribute VB_Name");
-    if (bytes.startsWith(Name.sliced(1)))
-        return 0;
+    const auto atLineStart = [&bytes](qsizetype at) { return at == 0 || isLineEndByte(bytes[at - 1]); };
+    static constexpr QByteArrayView Name("Attribute VB_Name");
     // Qt 6.4 reads past a text shorter than the needle when asked to look from its end.
-    if (const qsizetype name = bytes.size() < Name.size() ? -1 : bytes.lastIndexOf(Name, bytes.size() - Name.size());
-        name >= 0)
-        return name;
-    static constexpr QByteArrayView Attribute("\nAttribute ");
-    const qsizetype attribute = bytes.indexOf(Attribute);
-    return attribute >= 0 ? attribute : bytes.size();
+    for (qsizetype at = bytes.size() - Name.size(); at >= 0; --at) {
+        at = bytes.lastIndexOf(Name, at);
+        if (at < 0)
+            break;
+        if (atLineStart(at))
+            return at;
+    }
+    static constexpr QByteArrayView Attribute("Attribute ");
+    for (qsizetype at = bytes.indexOf(Attribute); at >= 0; at = bytes.indexOf(Attribute, at + 1))
+        if (atLineStart(at))
+            return at;
+    return bytes.size();
 }
 
-// Each line of a project, or of a form's description (before its first Attribute line), that holds a byte above
-// ASCII: where it starts, the line without its line end, and where in it that byte is.
+// Each line of a project, or of a form's description, that holds a byte above ASCII: where it starts, the line
+// without its line end, and where in it that byte is.
 template <typename Take> void eachHighLine(QByteArrayView bytes, Take&& take) {
     for (qsizetype from = 0, high = nextHighByte(bytes, 0); high < bytes.size();) {
         qsizetype start = high;
-        while (start > from && bytes[start - 1] != '\n')
+        while (start > from && !isLineEndByte(bytes[start - 1]))
             --start;
-        const qsizetype end = bytes.indexOf('\n', high);
-        QByteArrayView line = bytes.sliced(start, (end < 0 ? bytes.size() : end) - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        take(start, line, high - start);
-        if (end < 0)
+        const qsizetype end = lineEndFrom(bytes, high);
+        take(start, bytes.sliced(start, end - start), high - start);
+        if (end == bytes.size())
             return;
-        from = end + 1;
+        from = pastLineEnd(bytes, end);
         high = nextHighByte(bytes, from);
     }
 }
@@ -317,9 +322,17 @@ QStringList commonCodePageNames() {
 
 std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage) {
     static constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+    const qsizetype skip = bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    return checkCodePage(bytes, codePage, skip + codeStart(bytes.sliced(skip)));
+}
+
+std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage,
+                                              qsizetype descriptionEnd) {
+    static constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
     const bool marked = bytes.startsWith(ByteOrderMark);
+    bytes = bytes.first(std::clamp<qsizetype>(descriptionEnd, 0, bytes.size()));
     if (marked)
-        bytes = bytes.sliced(ByteOrderMark.size());
+        bytes = bytes.sliced(std::min(ByteOrderMark.size(), bytes.size()));
     const QByteArray name = marked ? QByteArray("UTF-8") : codePage.name();
     const Script script = scriptOf(name);
     std::optional<LineDecoder> decoder;
@@ -327,7 +340,6 @@ std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCo
     std::optional<CodePageMismatch> mismatch;
     // The lines after the first that does not fit tell more about the code page it was saved in.
     std::vector<QByteArrayView> lines;
-    bytes = bytes.first(codeStart(bytes));
     eachHighLine(bytes, [&](qsizetype start, QByteArrayView line, qsizetype firstHigh) {
         if (mismatch) {
             lines.push_back(line);

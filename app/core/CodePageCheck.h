@@ -33,11 +33,15 @@ struct CodePageMismatch {
     QStringList likely;
 };
 
-// Looks at each line of a project, or of a form's description (up to its first Attribute line), that holds a byte
+// Looks at each line of a project, or of a form's description (up to its Attribute VB_Name line), that holds a byte
 // above ASCII. None when each decodes cleanly and looks like the code page's own text. A file with a UTF-8
 // byte-order mark is checked as UTF-8, as it is read. An unlikely text counts only when another common code page
 // reads the line cleanly.
 std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage);
+// The same for a form whose reading found where its description ends: the byte offset of the item that ends it
+// (FormFileReader::descriptionEnd), counted from the file's first byte.
+std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage,
+                                              qsizetype descriptionEnd);
 // The same for the file at path; none when it cannot be read (the command reading it says why).
 std::optional<CodePageMismatch> checkCodePageOfFile(const QString& path, const AnsiCodePage& codePage);
 

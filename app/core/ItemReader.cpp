@@ -14,6 +14,7 @@
 #include <climits>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -99,7 +100,9 @@ QString fileNotFoundText(const QString& path) {
         .arg(path);
 }
 
-ItemReader::ItemReader(const QString& path, const AnsiCodePage& codePage) : m_path(path), m_codePage(codePage) {
+namespace {
+
+std::unique_ptr<QFile> openForReading(const QString& path) {
     if (tooLong(path))
         throw Failure(
             Failure::BadFileName,
@@ -122,8 +125,28 @@ ItemReader::ItemReader(const QString& path, const AnsiCodePage& codePage) : m_pa
                           "fenwold-core", "ファイルを開けません: %1 (%2)。ファイルの読み取り権限を確認してください")
                           .arg(path, file->errorString()));
     }
-    m_device = std::move(file);
+    return file;
 }
+
+[[noreturn]] void deviceError(const QString& path, const QIODevice& device) {
+    throw Failure(Failure::DeviceIO,
+                  QCoreApplication::translate(
+                      "fenwold-core", "デバイス I/O エラー: %1 (%2)。ファイルを確認して、もう一度実行してください")
+                      .arg(path, device.errorString()));
+}
+
+} // namespace
+
+QByteArray readWholeFile(const QString& path) {
+    const std::unique_ptr<QFile> file = openForReading(path);
+    QByteArray bytes = file->readAll();
+    if (file->error() != QFileDevice::NoError)
+        deviceError(path, *file);
+    return bytes;
+}
+
+ItemReader::ItemReader(const QString& path, const AnsiCodePage& codePage)
+    : m_path(path), m_codePage(codePage), m_device(openForReading(path)) {}
 
 ItemReader::ItemReader(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage)
     : m_path(displayName), m_codePage(codePage) {
@@ -145,6 +168,8 @@ void ItemReader::Close() {
     m_device.reset();
     m_deviceDone = true;
     m_text.clear();
+    m_marks.clear();
+    m_carry.clear();
     m_pos = 0;
 }
 
@@ -154,20 +179,22 @@ bool ItemReader::fill() {
         m_text.remove(0, m_pos);
         m_pos = 0;
     }
+    // Only ever called once every character is consumed: no mark is left to keep.
+    m_marks.clear();
     while (!m_deviceDone) {
         QByteArray bytes = m_device ? m_device->read(ChunkBytes) : QByteArray();
         if (bytes.isEmpty()) {
             if (m_device && !m_device->atEnd() && m_device->isOpen())
-                throw Failure(
-                    Failure::DeviceIO,
-                    QCoreApplication::translate(
-                        "fenwold-core", "デバイス I/O エラー: %1 (%2)。ファイルを確認して、もう一度実行してください")
-                        .arg(m_path, m_device->errorString()));
+                deviceError(m_path, *m_device);
             m_deviceDone = true;
+            if (!m_carry.isEmpty())
+                appendDecoded(std::exchange(m_carry, {}));
             // A file that ends inside a multi-byte character still shows that character, as U+FFFD.
             const QString tail = m_decoder.isValid() ? decode(QByteArrayView("\n")) : QString();
-            if (tail.size() > 1)
+            if (tail.size() > 1) {
+                mark(m_text.size(), m_bytesIn, false);
                 m_text += QStringView(tail).chopped(1);
+            }
             break;
         }
         qsizetype skip = 0;
@@ -184,12 +211,38 @@ bool ItemReader::fill() {
                 m_script = scriptOfCodePage(m_codePage.name());
             }
             m_anyDirect = std::ranges::any_of(m_direct, std::identity());
+            m_bytesIn = skip;
         }
+        if (!m_carry.isEmpty())
+            bytes.prepend(std::exchange(m_carry, {}));
         appendDecoded(QByteArrayView(bytes).sliced(skip));
         if (m_pos < m_text.size())
             return true;
     }
     return m_pos < m_text.size();
+}
+
+void ItemReader::mark(qsizetype text, qsizetype byte, bool direct) {
+    m_marks.push_back(Mark{text, byte, direct});
+}
+
+// A character's bytes are known where it stands for one direct byte or begins what one decoder call made; inside
+// such a run only its end is known.
+qsizetype ItemReader::byteAt(qsizetype pos) const {
+    if (!m_anyDirect)
+        return -1;
+    if (pos >= m_text.size())
+        return m_bytesIn;
+    const auto after =
+        std::upper_bound(m_marks.begin(), m_marks.end(), pos, [](qsizetype p, const Mark& m) { return p < m.text; });
+    if (after == m_marks.begin())
+        return -1;
+    const Mark& at = *(after - 1);
+    if (at.direct)
+        return at.byte + (pos - at.text);
+    if (pos == at.text)
+        return at.byte;
+    return after == m_marks.end() ? m_bytesIn : after->byte;
 }
 
 // The ANSI converters mark a byte it cannot decode with U+001A; a file that holds no such control
@@ -203,8 +256,11 @@ QString ItemReader::decode(QByteArrayView bytes) {
 
 // Most of a form file is ASCII: runs of it are widened here, and only the bytes from one that is not
 // up to the next ASCII byte that follows an ASCII byte go through the decoder, which is then always
-// between characters (a trail byte of a double-byte character may be ASCII).
+// between characters (a trail byte of a double-byte character may be ASCII). A run the chunk cuts is held
+// for the next chunk, so that every character's bytes are known.
 void ItemReader::appendDecoded(QByteArrayView bytes) {
+    const qsizetype base = m_bytesIn;
+    m_bytesIn += bytes.size();
     if (!m_anyDirect) {
         const qsizetype start = m_text.size();
         m_text += decode(bytes);
@@ -218,11 +274,14 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
     const qsizetype start = m_text.size();
     m_text.resize(start + bytes.size());
     QChar* out = m_text.data() + start;
-    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const auto* const begin = reinterpret_cast<const uchar*>(bytes.data());
+    const auto* p = begin;
     const auto* const end = p + bytes.size();
     bool inSequence = m_inSequence;
     while (p < end) {
         if (!inSequence) {
+            if (m_direct[*p])
+                mark(out - m_text.constData(), base + (p - begin), true);
             while (p < end && m_direct[*p])
                 *out++ = QChar(char16_t(*p++));
             if (p == end)
@@ -233,7 +292,15 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
             inSequence = !m_direct[*p];
             ++p;
         }
+        // Held whole, unless a file of no ASCII would so be held whole.
+        if (p == end && inSequence && !m_deviceDone && end - sequence <= ChunkBytes) {
+            m_carry = QByteArray(reinterpret_cast<const char*>(sequence), end - sequence);
+            m_bytesIn -= end - sequence;
+            inSequence = false;
+            break;
+        }
         const qsizetype written = out - m_text.constData();
+        mark(written, base + (sequence - begin), false);
         const qsizetype room = written + m_decoder.requiredSpace(p - sequence) + (end - p);
         if (room > m_text.size())
             m_text.resize(room);
@@ -262,12 +329,15 @@ void ItemReader::consumeLineEnd() {
     ++m_line;
     if (c == u'\r' && ensureChar() && charAt(m_pos) == u'\n')
         ++m_pos;
+    m_lineStart = byteAt(m_pos);
 }
 
 // After a closing quote: whatever stands before the next delimiter is not part of the item.
 void ItemReader::skipToDelimiter() {
     while (ensureChar()) {
         const char16_t c = charAt(m_pos);
+        if (c == u',' || c == u'\r' || c == u'\n')
+            m_itemEnd = byteAt(m_pos);
         if (c == u',') {
             ++m_pos;
             return;
@@ -278,6 +348,7 @@ void ItemReader::skipToDelimiter() {
         }
         ++m_pos;
     }
+    m_itemEnd = byteAt(m_pos);
 }
 
 QString ItemReader::ReadItem() {
@@ -296,6 +367,8 @@ QString ItemReader::ReadItem() {
         if (m_pos < size)
             break;
     }
+    m_itemBegin = byteAt(m_pos);
+    m_itemLineStart = m_lineStart;
 
     // One buffer serves every item: once the caller has dropped the last one, nothing shares it and
     // it is filled again without an allocation.
@@ -323,10 +396,12 @@ QString ItemReader::ReadItem() {
             continue;
         const char16_t c = data[stop];
         if (c == u'\r' || c == u'\n') {
+            m_itemEnd = byteAt(stop);
             consumeLineEnd();
             return item;
         }
         if (c == u',') {
+            m_itemEnd = byteAt(stop);
             ++m_pos;
             return item;
         }
@@ -340,5 +415,6 @@ QString ItemReader::ReadItem() {
         inStretch = !inStretch;
     }
     m_itemEndsFile = true;
+    m_itemEnd = byteAt(m_pos);
     return item;
 }

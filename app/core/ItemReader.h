@@ -9,11 +9,16 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 
 // The description of the failure 53 for a path that names no file.
 QString fileNotFoundText(const QString& path);
+
+// The whole file at path, for a command that reads it once for several readers: opened as ItemReader opens it,
+// with its failures, and Failure::DeviceIO when reading fails.
+QByteArray readWholeFile(const QString& path);
 
 // Reads a text file item by item, as VB's sequential input does: an item ends at a comma or a line
 // end (CR LF, LF or CR), blanks and tabs at its start are skipped. An item that begins with a double
@@ -40,6 +45,17 @@ public:
 
     // The line (from 1) on which the item last returned by ReadItem began.
     int64_t itemLine() const { return m_itemLine; }
+    // Where the item last returned lies, in bytes from the file's first byte (a byte-order mark counted): its first
+    // byte (an opening quote included) and the delimiter that ended it (the file's size at its end). -1 where the code
+    // page does not give each character its own bytes (ISO-2022, HZ, UTF-7).
+    qsizetype itemBegin() const { return m_itemBegin; }
+    qsizetype itemEnd() const { return m_itemEnd; }
+    // The byte offset at which the item's line begins.
+    qsizetype itemLineStart() const { return m_itemLineStart; }
+    // The line (from 1) and the byte offset the reading has reached: past every item returned and its delimiter.
+    int64_t line() const { return m_line; }
+    qsizetype lineStart() const { return m_lineStart; }
+    qsizetype bytePosition() const { return byteAt(m_pos); }
     // Whether the item last returned ran into the end of the file, with no comma or line end after it: the
     // file may be cut inside it.
     bool itemEndsFile() const { return m_itemEndsFile; }
@@ -59,6 +75,8 @@ private:
     char16_t charAt(qsizetype pos) const { return m_text.constData()[pos].unicode(); }
     void consumeLineEnd();
     void skipToDelimiter();
+    qsizetype byteAt(qsizetype pos) const;
+    void mark(qsizetype text, qsizetype byte, bool direct);
 
     QString m_path;
     AnsiCodePage m_codePage;
@@ -77,6 +95,21 @@ private:
     int64_t m_line = 1;
     int64_t m_itemLine = 0;
     bool m_itemEndsFile = false;
+    // Where the text's characters come from: from each mark on, one byte a character (direct) or the decoder's output
+    // for the bytes up to the next mark.
+    struct Mark {
+        qsizetype text;
+        qsizetype byte;
+        bool direct;
+    };
+    std::vector<Mark> m_marks;
+    // The bytes handed to the text so far, and those of a character the last chunk cut, held for the next one.
+    qsizetype m_bytesIn = 0;
+    QByteArray m_carry;
+    qsizetype m_lineStart = 0;
+    qsizetype m_itemBegin = 0;
+    qsizetype m_itemEnd = 0;
+    qsizetype m_itemLineStart = 0;
     CodePageScript m_script = CodePageScript::Other;
     bool m_codePageInDoubt = false;
 };

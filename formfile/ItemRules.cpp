@@ -57,6 +57,22 @@ bool isAttributeItem(QStringView item) {
     return hasPrefix(item, u"Attribute");
 }
 
+QStringView propertyBlockName(QStringView item) {
+    const QStringView rest = trimmedBlanks(item.sliced(std::min<qsizetype>(item.size(), 13)));
+    const qsizetype blank = rest.indexOf(u' ');
+    return blank < 0 ? rest : rest.first(blank);
+}
+
+int clientKeywordIndex(QStringView keyword) {
+    // Every keyword of the client area begins so: one test passes the others.
+    if (!hasPrefix(keyword, u"Client"))
+        return -1;
+    for (size_t i = 0; i < std::size(ClientKeywords); ++i)
+        if (keyword == ClientKeywords[i])
+            return int(i);
+    return -1;
+}
+
 bool isFormFileStart(QStringView item) {
     return hasPrefix(item, u"VERSION") || hasPrefix(item, u"Begin VB.Form ") || hasPrefix(item, u"Begin VB.MDIForm ");
 }

@@ -18,8 +18,15 @@ bool isBeginItem(QStringView item);
 bool isEndItem(QStringView item);
 bool isBeginPropertyItem(QStringView item);
 bool isEndPropertyItem(QStringView item);
-// The form's description ends at the first item that begins with "Attribute".
+// The form's description ends at the first item after its header that begins with "Attribute".
 bool isAttributeItem(QStringView item);
+// The name a property block gives its property: "Font" for "BeginProperty Font {0BE35203-...}".
+QStringView propertyBlockName(QStringView item);
+
+// The form's client area, all four of which its header holds: their keywords, in ObjectRow's order of
+// OBJHEIGHT, OBJLEFT, OBJTOP, OBJWIDTH, and which of them a keyword is (-1 for none).
+inline constexpr QStringView ClientKeywords[] = {u"ClientHeight", u"ClientLeft", u"ClientTop", u"ClientWidth"};
+int clientKeywordIndex(QStringView keyword);
 // A form file begins (blank lines aside) with "VERSION", as VB writes it, or with the form's own
 // "Begin VB.Form " or "Begin VB.MDIForm "; a project file with "Type=".
 bool isFormFileStart(QStringView item);

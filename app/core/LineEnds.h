@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <cstdint>
+
+// A line of a VB file ends at CR LF, at LF or at a lone CR, as VB's sequential input (and ItemReader) reads it.
+// Every reader of lines counts them so, that the line numbers it names agree with the import's.
+
+inline bool isLineEndByte(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// The first CR or LF from `from` on; the size when there is none.
+inline qsizetype lineEndFrom(QByteArrayView bytes, qsizetype from) {
+    for (qsizetype i = from; i < bytes.size(); ++i)
+        if (isLineEndByte(bytes[i]))
+            return i;
+    return bytes.size();
+}
+
+// Past the line end that begins at `at` (a CR or an LF): one byte, or two for CR LF.
+inline qsizetype pastLineEnd(QByteArrayView bytes, qsizetype at) {
+    return bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? at + 2 : at + 1;
+}
+
+// The number of line ends in bytes[from, to), a CR LF counted once (even when `to` falls between its two bytes).
+inline int64_t lineEndsBetween(QByteArrayView bytes, qsizetype from, qsizetype to) {
+    int64_t count = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const char c = bytes[i];
+        count += c == '\n' ? (i > from && bytes[i - 1] == '\r' ? 0 : 1) : c == '\r';
+    }
+    return count;
+}
