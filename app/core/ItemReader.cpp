@@ -212,6 +212,7 @@ bool ItemReader::fill() {
             }
             m_anyDirect = std::ranges::any_of(m_direct, std::identity());
             m_bytesIn = skip;
+            m_lineStart = skip;
         }
         if (!m_carry.isEmpty())
             bytes.prepend(std::exchange(m_carry, {}));
@@ -226,8 +227,8 @@ void ItemReader::mark(qsizetype text, qsizetype byte, bool direct) {
     m_marks.push_back(Mark{text, byte, direct});
 }
 
-// A character's bytes are known where it stands for one direct byte or begins what one decoder call made; inside
-// such a run only its end is known.
+// A character's bytes are known where it stands for one direct byte, begins what one decoder call made or is the
+// delimiter that ends it.
 qsizetype ItemReader::byteAt(qsizetype pos) const {
     if (!m_anyDirect)
         return -1;
@@ -242,7 +243,11 @@ qsizetype ItemReader::byteAt(qsizetype pos) const {
         return at.byte + (pos - at.text);
     if (pos == at.text)
         return at.byte;
-    return after == m_marks.end() ? m_bytesIn : after->byte;
+    // The delimiter that ends a run is its last byte and its last character.
+    const qsizetype runEnd = after == m_marks.end() ? m_text.size() : after->text;
+    if (pos == runEnd - 1 && charAt(pos) < u'0')
+        return (after == m_marks.end() ? m_bytesIn : after->byte) - 1;
+    return -1;
 }
 
 // The ANSI converters mark a byte it cannot decode with U+001A; a file that holds no such control
@@ -289,8 +294,12 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
         }
         const auto* const sequence = p;
         while (p < end && (inSequence || !m_direct[*p])) {
-            inSequence = !m_direct[*p];
-            ++p;
+            const bool direct = m_direct[*p];
+            inSequence = !direct;
+            // No character of a code page goes on past a byte below 0x30, and every delimiter is one: the run ends
+            // there, so that each item and line begins with a mark. The decoder sees the same bytes in the same order.
+            if (*p++ < 0x30 && direct)
+                break;
         }
         // Held whole, unless a file of no ASCII would so be held whole.
         if (p == end && inSequence && !m_deviceDone && end - sequence <= ChunkBytes) {

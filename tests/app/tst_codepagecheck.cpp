@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -145,6 +146,13 @@ private slots:
         QTest::newRow("Korean in its own code page") << form(QStringLiteral("삭제"), "cp949") << "cp949" << 0;
         QTest::newRow("a project shorter than the line the code starts with")
             << QByteArray("Title=\"\xE6\"\n") << "windows-31j" << 1;
+        const QByteArray korean = encoded(QStringLiteral("삭제"), "cp949");
+        QTest::newRow("a lone CR ends a line, as the import counts")
+            << "VERSION 5.00\rBegin VB.Form F\r   Caption = \"" + korean + "\"\rEnd\r"
+            << "windows-31j" << 3;
+        QTest::newRow("the code of a form of lone CRs is not looked at")
+            << "VERSION 5.00\rBegin VB.Form F\rEnd\rAttribute VB_Name = \"F\"\rMsgBox \"" + korean + "\"\r"
+            << "windows-31j" << 0;
     }
 
     // The reading itself raises the doubt wherever the check would find something, and stays quiet on clean text.
@@ -179,6 +187,14 @@ private slots:
         QFETCH(int, line);
         const std::optional<CodePageMismatch> mismatch = checkCodePage(bytes, ::codePage(codePage));
         QCOMPARE(mismatch ? int(mismatch->line) : 0, line);
+        if (!mismatch)
+            return;
+        // The import names the same line for the item that holds the rows' one line beyond ASCII.
+        static const QRegularExpression beyondAscii(QStringLiteral("[^\\x00-\\x7F]"));
+        ItemReader reader(bytes, QStringLiteral("F.frm"), ::codePage(codePage));
+        while (!reader.AtEnd() && !reader.ReadItem().contains(beyondAscii))
+            ;
+        QCOMPARE(reader.itemLine(), mismatch->line);
     }
 
     void noticeNamesFileLineAndCodePages() {

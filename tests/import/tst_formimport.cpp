@@ -404,6 +404,14 @@ void TestFormImport::failures_data() {
     QTest::newRow("Attribute items inside an open control end the description too early")
         << header + QStringList{"Begin VB.Label Label1", "Attribute VB_Name = \"Form1\"", "End", "End"}
         << int(Failure::InputPastEnd) << "7 行目の Begin VB.Label Label1 に対応する End がありません";
+    QTest::newRow("an Attribute item inside a property block ends the description too")
+        << header + QStringList{"Begin VB.Label Label1",
+                                "BeginProperty Font",
+                                "Attribute VB_Name = \"Form1\"",
+                                "EndProperty",
+                                "End",
+                                "End"}
+        << int(Failure::InputPastEnd) << "7 行目の Begin VB.Label Label1 に対応する End がありません";
     QTest::newRow("a project file is no form file")
         << QStringList{"Type=Exe", "Form=Form1.frm", "Startup=\"Form1\""} << int(Failure::InvalidFileFormat)
         << "Form1.frm は VB のプロジェクトファイルで、フォームファイル (.frm) ではありません";
