@@ -10,7 +10,7 @@ build=${1:-build-fuzz}
 seconds=${2:-60}
 case $build in /*) ;; *) build=$root/$build ;; esac
 corpus=$root/../shared/corpus
-targets=(fuzz_itemreader fuzz_projectforms fuzz_formimport fuzz_layout fuzz_apply)
+targets=(fuzz_itemreader fuzz_projectforms fuzz_formimport fuzz_layout fuzz_apply fuzz_formfile)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DFENWOLD_FUZZ=ON -DFENWOLD_BENCH=OFF >/dev/null
@@ -41,11 +41,12 @@ seed fuzz_projectforms -iname '*.vbp'
 seed fuzz_formimport -iname '*.frm'
 seed fuzz_layout -iname '*.frm'
 seed fuzz_apply -iname '*.frm'
+seed fuzz_formfile -iname '*.frm'
 
 failed=()
 summary=()
 # Longer inputs only where the reader's chunk boundaries are at stake; the rules work item by item.
-declare -A max_len=([fuzz_itemreader]=131072 [fuzz_projectforms]=16384 [fuzz_formimport]=32768 [fuzz_layout]=32768 [fuzz_apply]=32768)
+declare -A max_len=([fuzz_itemreader]=131072 [fuzz_projectforms]=16384 [fuzz_formimport]=32768 [fuzz_layout]=32768 [fuzz_apply]=32768 [fuzz_formfile]=65536)
 for target in "${targets[@]}"; do
     log=$build/$target.log
     echo "== $target: $seconds s"

@@ -181,6 +181,7 @@ bool ItemReader::fill() {
     }
     // Only ever called once every character is consumed: no mark is left to keep.
     m_marks.clear();
+    m_markAt = 0;
     while (!m_deviceDone) {
         QByteArray bytes = m_device ? m_device->read(ChunkBytes) : QByteArray();
         if (bytes.isEmpty()) {
@@ -227,6 +228,18 @@ void ItemReader::mark(qsizetype text, qsizetype byte, bool direct) {
     m_marks.push_back(Mark{text, byte, direct});
 }
 
+// The decoded run's characters below 0x30 are its bytes below 0x30, one for one, unless the decoder made others of
+// bytes that did not decode; then the run keeps its one mark.
+void ItemReader::markDelimiters(const QChar* decoded, const QChar* out, qsizetype base) {
+    const auto low = [](QChar c) { return c.unicode() < u'0'; };
+    if (std::count_if(decoded, out, low) != qsizetype(m_runDelimiters.size()))
+        return;
+    size_t k = 0;
+    for (const QChar* c = decoded; c + 1 < out; ++c)
+        if (low(*c))
+            mark(c + 1 - m_text.constData(), base + m_runDelimiters[k++] + 1, false);
+}
+
 // A character's bytes are known where it stands for one direct byte, begins what one decoder call made or is the
 // delimiter that ends it.
 qsizetype ItemReader::byteAt(qsizetype pos) const {
@@ -234,10 +247,14 @@ qsizetype ItemReader::byteAt(qsizetype pos) const {
         return -1;
     if (pos >= m_text.size())
         return m_bytesIn;
-    const auto after =
-        std::upper_bound(m_marks.begin(), m_marks.end(), pos, [](qsizetype p, const Mark& m) { return p < m.text; });
-    if (after == m_marks.begin())
+    if (m_marks.empty() || m_marks.front().text > pos)
         return -1;
+    // Asked in file order: the last answer's mark is where to look on from.
+    if (m_markAt >= m_marks.size() || m_marks[m_markAt].text > pos)
+        m_markAt = 0;
+    while (m_markAt + 1 < m_marks.size() && m_marks[m_markAt + 1].text <= pos)
+        ++m_markAt;
+    const auto after = m_marks.begin() + qsizetype(m_markAt) + 1;
     const Mark& at = *(after - 1);
     if (at.direct)
         return at.byte + (pos - at.text);
@@ -293,13 +310,14 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
                 break;
         }
         const auto* const sequence = p;
+        // No character of a code page goes on past a byte below 0x30, and every delimiter is one: where such a
+        // byte stands in the run, the characters after it begin at the next byte.
+        m_runDelimiters.clear();
         while (p < end && (inSequence || !m_direct[*p])) {
-            const bool direct = m_direct[*p];
-            inSequence = !direct;
-            // No character of a code page goes on past a byte below 0x30, and every delimiter is one: the run ends
-            // there, so that each item and line begins with a mark. The decoder sees the same bytes in the same order.
-            if (*p++ < 0x30 && direct)
-                break;
+            inSequence = !m_direct[*p];
+            if (!inSequence && *p < 0x30)
+                m_runDelimiters.push_back(p - begin);
+            ++p;
         }
         // Held whole, unless a file of no ASCII would so be held whole.
         if (p == end && inSequence && !m_deviceDone && end - sequence <= ChunkBytes) {
@@ -317,6 +335,8 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
         out = m_decoder.appendToBuffer(decoded, QByteArrayView(sequence, p));
         if (markUndecodable)
             std::replace(decoded, out, QChar(0x1A), QChar(QChar::ReplacementCharacter));
+        if (!m_runDelimiters.empty())
+            markDelimiters(decoded, out, base);
         // A run between ASCII bytes: what stands beside it is no kana.
         m_codePageInDoubt = m_codePageInDoubt || runMayMisfit(QStringView(decoded, out), m_script);
     }

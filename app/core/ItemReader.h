@@ -77,6 +77,7 @@ private:
     void skipToDelimiter();
     qsizetype byteAt(qsizetype pos) const;
     void mark(qsizetype text, qsizetype byte, bool direct);
+    void markDelimiters(const QChar* decoded, const QChar* out, qsizetype base);
 
     QString m_path;
     AnsiCodePage m_codePage;
@@ -103,6 +104,9 @@ private:
         bool direct;
     };
     std::vector<Mark> m_marks;
+    mutable size_t m_markAt = 0;
+    // Where in the chunk the bytes below 0x30 of the run being decoded are.
+    std::vector<qsizetype> m_runDelimiters;
     // The bytes handed to the text so far, and those of a character the last chunk cut, held for the next one.
     qsizetype m_bytesIn = 0;
     QByteArray m_carry;
