@@ -171,6 +171,8 @@ CliResult runLayoutCommand(const CliRequest& request) {
     const FormLayout layout = request.layout.pngPath.isEmpty()
                                   ? readFormLayout(bytes, fileName, request.vbFileCodePage())
                                   : readFormLayout(bytes, fileName, request.vbFileCodePage(), paint);
+    if (!request.layout.pngPath.isEmpty())
+        readFrxEntries(paint, layout, path, request.vbFileCodePage());
     const CodeSection section = codeSectionOf(bytes, layout, request.vbFileCodePage());
     const StartingPlan start = planFor(request, layout, section);
     const QString codePageNotice =
