@@ -6,8 +6,13 @@
 
 #include <algorithm>
 
+FormFilePlace FormItem::place() const {
+    return {line, items->itemLineStart(), items->itemBegin(), items->itemEnd()};
+}
+
 FormFileReader::FormFileReader(ItemReader& items) : m_items(items) {
     m_item.text = &m_text;
+    m_item.items = &m_items;
 }
 
 const FormItem* FormFileReader::next() {
@@ -20,18 +25,14 @@ const FormItem* FormFileReader::next() {
     // The reader fills its own buffer again without an allocation once no one else holds it.
     m_text = QString();
     m_text = m_items.ReadItem();
-    place();
+    m_item.line = m_items.itemLine();
+    m_item.endsFile = m_items.itemEndsFile();
     classify();
     if (m_item.part == FormPart::DescriptionEnd) {
-        m_descriptionEnd = m_item.place;
+        m_descriptionEnd = m_item.place();
         m_ended = true;
     }
     return &m_item;
-}
-
-void FormFileReader::place() {
-    m_item.place = {m_items.itemLine(), m_items.itemLineStart(), m_items.itemBegin(), m_items.itemEnd()};
-    m_item.endsFile = m_items.itemEndsFile();
 }
 
 void FormFileReader::classify() {

@@ -45,7 +45,8 @@ struct FormItem {
 
     FormPart part = FormPart::Property;
     const QString* text = nullptr;
-    FormFilePlace place;
+    // The line the item begins on.
+    int64_t line = 0;
     // The object the item belongs to by the number of its Begin: 0 for the form (all of its header once its Begin is
     // read), then each object's Begin after the header in file order; for a Begin the object it begins. Items after
     // the End of every object belong to the form. NoObject for the header's items before the form's Begin.
@@ -63,6 +64,10 @@ struct FormItem {
     bool endsFile = false;
 
     const QString& item() const { return *text; }
+    // Where the item lies; its bytes are looked up only when asked.
+    FormFilePlace place() const;
+
+    const ItemReader* items = nullptr;
 };
 
 // The one reading of a form file's description: the items of an ItemReader, each with what it is, the object it
@@ -85,7 +90,6 @@ public:
     const ItemReader& items() const { return m_items; }
 
 private:
-    void place();
     void classify();
     void finish();
 

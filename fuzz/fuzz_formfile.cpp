@@ -38,7 +38,7 @@ int64_t readStructure(const QByteArray& bytes) {
     try {
         while (const FormItem* item = reader.next()) {
             require(!ended, "nothing follows the end of the description");
-            const FormFilePlace& place = item->place;
+            const FormFilePlace place = item->place();
             require(place.lineStart >= lineStart, "lines come in file order");
             line += lineEndsBetween(bytes, lineStart, place.lineStart);
             lineStart = place.lineStart;

@@ -54,7 +54,7 @@ bool FormBody::take(const FormItem& item) {
     m_item = item.text;
     switch (item.part) {
     case FormPart::Begin:
-        beginObject(item.item(), item.place.line);
+        beginObject(item.item(), item.line);
         break;
     case FormPart::End:
         endObject();

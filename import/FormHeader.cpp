@@ -115,7 +115,7 @@ FormHeaderRow ReadFormHeader(FormFileReader& file, const InsertRowAt& insert, co
         const bool complete = atItem(reader, text, [&] {
             header.take(*item);
             if (item->part == FormPart::Begin)
-                beginLine = item->place.line;
+                beginLine = item->line;
             if (!item->completesHeader)
                 return false;
             insert(header.row(), text);

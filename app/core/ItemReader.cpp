@@ -163,6 +163,7 @@ QString ItemReader::fileName() const {
 }
 
 void ItemReader::Close() {
+    settlePlaces();
     if (m_device)
         m_device->close();
     m_device.reset();
@@ -175,6 +176,7 @@ void ItemReader::Close() {
 
 // Drops what has been consumed and decodes the next chunk; false when the file has no more text.
 bool ItemReader::fill() {
+    settlePlaces();
     if (m_pos > 0) {
         m_text.remove(0, m_pos);
         m_pos = 0;
@@ -213,7 +215,7 @@ bool ItemReader::fill() {
             }
             m_anyDirect = std::ranges::any_of(m_direct, std::identity());
             m_bytesIn = skip;
-            m_lineStart = skip;
+            m_lineStart = {skip, false};
         }
         if (!m_carry.isEmpty())
             bytes.prepend(std::exchange(m_carry, {}));
@@ -222,6 +224,19 @@ bool ItemReader::fill() {
             return true;
     }
     return m_pos < m_text.size();
+}
+
+qsizetype ItemReader::bytes(const Place& place) const {
+    if (place.inText) {
+        place.value = byteAt(place.value);
+        place.inText = false;
+    }
+    return place.value;
+}
+
+void ItemReader::settlePlaces() {
+    for (const Place* place : {&m_lineStart, &m_itemBegin, &m_itemEnd, &m_itemLineStart})
+        bytes(*place);
 }
 
 void ItemReader::mark(qsizetype text, qsizetype byte, bool direct) {
@@ -358,7 +373,7 @@ void ItemReader::consumeLineEnd() {
     ++m_line;
     if (c == u'\r' && ensureChar() && charAt(m_pos) == u'\n')
         ++m_pos;
-    m_lineStart = byteAt(m_pos);
+    m_lineStart = {m_pos, true};
 }
 
 // After a closing quote: whatever stands before the next delimiter is not part of the item.
@@ -366,7 +381,7 @@ void ItemReader::skipToDelimiter() {
     while (ensureChar()) {
         const char16_t c = charAt(m_pos);
         if (c == u',' || c == u'\r' || c == u'\n')
-            m_itemEnd = byteAt(m_pos);
+            m_itemEnd = {m_pos, true};
         if (c == u',') {
             ++m_pos;
             return;
@@ -377,7 +392,7 @@ void ItemReader::skipToDelimiter() {
         }
         ++m_pos;
     }
-    m_itemEnd = byteAt(m_pos);
+    m_itemEnd = {m_pos, true};
 }
 
 QString ItemReader::ReadItem() {
@@ -396,7 +411,7 @@ QString ItemReader::ReadItem() {
         if (m_pos < size)
             break;
     }
-    m_itemBegin = byteAt(m_pos);
+    m_itemBegin = {m_pos, true};
     m_itemLineStart = m_lineStart;
 
     // One buffer serves every item: once the caller has dropped the last one, nothing shares it and
@@ -425,12 +440,12 @@ QString ItemReader::ReadItem() {
             continue;
         const char16_t c = data[stop];
         if (c == u'\r' || c == u'\n') {
-            m_itemEnd = byteAt(stop);
+            m_itemEnd = {stop, true};
             consumeLineEnd();
             return item;
         }
         if (c == u',') {
-            m_itemEnd = byteAt(stop);
+            m_itemEnd = {stop, true};
             ++m_pos;
             return item;
         }
@@ -444,6 +459,6 @@ QString ItemReader::ReadItem() {
         inStretch = !inStretch;
     }
     m_itemEndsFile = true;
-    m_itemEnd = byteAt(m_pos);
+    m_itemEnd = {m_pos, true};
     return item;
 }

@@ -48,13 +48,13 @@ public:
     // Where the item last returned lies, in bytes from the file's first byte (a byte-order mark counted): its first
     // byte (an opening quote included) and the delimiter that ended it (the file's size at its end). -1 where the code
     // page does not give each character its own bytes (ISO-2022, HZ, UTF-7).
-    qsizetype itemBegin() const { return m_itemBegin; }
-    qsizetype itemEnd() const { return m_itemEnd; }
+    qsizetype itemBegin() const { return bytes(m_itemBegin); }
+    qsizetype itemEnd() const { return bytes(m_itemEnd); }
     // The byte offset at which the item's line begins.
-    qsizetype itemLineStart() const { return m_itemLineStart; }
+    qsizetype itemLineStart() const { return bytes(m_itemLineStart); }
     // The line (from 1) and the byte offset the reading has reached: past every item returned and its delimiter.
     int64_t line() const { return m_line; }
-    qsizetype lineStart() const { return m_lineStart; }
+    qsizetype lineStart() const { return bytes(m_lineStart); }
     qsizetype bytePosition() const { return byteAt(m_pos); }
     // Whether the item last returned ran into the end of the file, with no comma or line end after it: the
     // file may be cut inside it.
@@ -68,6 +68,13 @@ public:
     bool codePageInDoubt() const { return m_codePageInDoubt; }
 
 private:
+    // A place kept as a position in the text and made a byte offset when asked, or before the text it points into
+    // is dropped: a reader that never asks pays no search.
+    struct Place {
+        mutable qsizetype value = 0;
+        mutable bool inText = false;
+    };
+
     bool fill();
     QString decode(QByteArrayView bytes);
     void appendDecoded(QByteArrayView bytes);
@@ -76,6 +83,8 @@ private:
     void consumeLineEnd();
     void skipToDelimiter();
     qsizetype byteAt(qsizetype pos) const;
+    qsizetype bytes(const Place& place) const;
+    void settlePlaces();
     void mark(qsizetype text, qsizetype byte, bool direct);
     void markDelimiters(const QChar* decoded, const QChar* out, qsizetype base);
 
@@ -110,10 +119,10 @@ private:
     // The bytes handed to the text so far, and those of a character the last chunk cut, held for the next one.
     qsizetype m_bytesIn = 0;
     QByteArray m_carry;
-    qsizetype m_lineStart = 0;
-    qsizetype m_itemBegin = 0;
-    qsizetype m_itemEnd = 0;
-    qsizetype m_itemLineStart = 0;
+    Place m_lineStart;
+    Place m_itemBegin;
+    Place m_itemEnd;
+    Place m_itemLineStart;
     CodePageScript m_script = CodePageScript::Other;
     bool m_codePageInDoubt = false;
 };

@@ -28,7 +28,7 @@ QString shown(const FormItem& item) {
     QString text = QString::fromLatin1(Parts[size_t(item.part)]) + u' ' + objectText(item.object);
     if (item.part == FormPart::Begin && !item.inHeader)
         text += u'<' + objectText(item.owner);
-    text += QStringLiteral(" @%1").arg(item.place.line);
+    text += QStringLiteral(" @%1").arg(item.line);
     if (item.completesHeader)
         text += QStringLiteral(" header");
     if (item.endsFile)
@@ -65,7 +65,7 @@ void checkPlaces(const QByteArray& bytes, const char* codePage) {
     qsizetype lineStart = 0;
     int64_t line = 1;
     while (const FormItem* item = reader.next()) {
-        const FormFilePlace& place = item->place;
+        const FormFilePlace place = item->place();
         const QByteArray what = item->item().toUtf8();
         QVERIFY2(place.lineStart == skip || isLineEndByte(bytes[place.lineStart - 1]), what.constData());
         // Counted on from the last item's line, lines being in file order.
