@@ -5,7 +5,9 @@
 #include <cstdint>
 
 // A line of a VB file ends at CR LF, at LF or at a lone CR, as VB's sequential input (and ItemReader) reads it.
-// Every reader of lines counts them so, that the line numbers it names agree with the import's.
+// Every reader of lines counts them so, that the line numbers it names agree with the import's. The bytes can be
+// split without decoding: a trail byte of CP932, GBK, Big5 or CP949 may be ASCII (0x40 to 0x7E), but no line end
+// and no other delimiter of an item is above 0x3F, nor is any byte of a UTF-8 character past the first.
 
 inline bool isLineEndByte(char c) {
     return c == '\r' || c == '\n';
