@@ -328,6 +328,9 @@ std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCo
 
 std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage,
                                               qsizetype descriptionEnd) {
+    // A code page whose characters have no bytes of their own leaves the reading no place to tell.
+    if (descriptionEnd < 0)
+        return checkCodePage(bytes, codePage);
     static constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
     const bool marked = bytes.startsWith(ByteOrderMark);
     bytes = bytes.first(std::clamp<qsizetype>(descriptionEnd, 0, bytes.size()));

@@ -39,7 +39,7 @@ struct CodePageMismatch {
 // reads the line cleanly.
 std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage);
 // The same for a form whose reading found where its description ends: the byte offset of the item that ends it
-// (FormFileReader::descriptionEnd), counted from the file's first byte.
+// (FormFileReader::descriptionEnd), counted from the file's first byte; -1 (not known) looks for it as the above.
 std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage,
                                               qsizetype descriptionEnd);
 // The same for the file at path; none when it cannot be read (the command reading it says why).
