@@ -22,10 +22,6 @@ void require(bool holds, const char* promise) {
     std::abort();
 }
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t';
-}
-
 // The body's Begin items, or -1 when the reading failed.
 int64_t readStructure(const QByteArray& bytes) {
     ItemReader items(bytes, QStringLiteral("fuzz.frm"));
@@ -54,7 +50,8 @@ int64_t readStructure(const QByteArray& bytes) {
                             bytes[place.end] == '"',
                         "an item ends at a delimiter");
                 const QString& text = item->item();
-                if (!text.isEmpty() && text[0].unicode() < 0x80 && !isBlank(text[0]) && place.begin < place.end)
+                // Printable ASCII: a code page may swap control bytes (Windows-31J does).
+                if (!text.isEmpty() && text[0].unicode() > 0x20 && text[0].unicode() < 0x7F && place.begin < place.end)
                     require(bytes[place.begin] == char(text[0].unicode()) || bytes[place.begin] == '"',
                             "an item's bytes begin with its first character");
             }
