@@ -10,8 +10,8 @@ class ItemReader;
 
 // Where a part of a form file lies: its line (from 1, counting CR LF, LF and a lone CR as one line end each), the
 // byte offset at which that line begins, and its own bytes [begin, end), from its first byte to the delimiter after
-// it. Offsets count from the file's first byte, a byte-order mark included; begin and end are -1 where the code
-// page does not give each character bytes of its own (ISO-2022, HZ, UTF-7).
+// it. Offsets count from the file's first byte, a byte-order mark included; -1 where ItemReader cannot tell them
+// (a code page without bytes of each character's own, such as ISO-2022).
 struct FormFilePlace {
     int64_t line = 0;
     qsizetype lineStart = 0;

@@ -47,7 +47,8 @@ public:
     int64_t itemLine() const { return m_itemLine; }
     // Where the item last returned lies, in bytes from the file's first byte (a byte-order mark counted): its first
     // byte (an opening quote included) and the delimiter that ended it (the file's size at its end). -1 where the code
-    // page does not give each character its own bytes (ISO-2022, HZ, UTF-7).
+    // page does not give each character its own bytes (ISO-2022, HZ, UTF-7), or where bytes that do not decode
+    // became characters below 0x30 in the run of non-ASCII text the item stands in.
     qsizetype itemBegin() const { return bytes(m_itemBegin); }
     qsizetype itemEnd() const { return bytes(m_itemEnd); }
     // The byte offset at which the item's line begins.
