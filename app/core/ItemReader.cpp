@@ -247,10 +247,12 @@ void ItemReader::mark(qsizetype text, qsizetype byte, bool direct) {
 // bytes that did not decode; then the run keeps its one mark.
 void ItemReader::markDelimiters(const QChar* decoded, const QChar* out, qsizetype base) {
     const auto low = [](QChar c) { return c.unicode() < u'0'; };
-    if (std::count_if(decoded, out, low) != qsizetype(m_runDelimiters.size()))
+    // The run's last byte, which byteAt knows without a mark, is no longer among them.
+    const QChar* const inner = out - (m_runEndsLow ? 1 : 0);
+    if (inner < decoded || std::count_if(decoded, inner, low) != qsizetype(m_runDelimiters.size()))
         return;
     size_t k = 0;
-    for (const QChar* c = decoded; c + 1 < out; ++c)
+    for (const QChar* c = decoded; c < inner; ++c)
         if (low(*c))
             mark(c + 1 - m_text.constData(), base + m_runDelimiters[k++] + 1, false);
 }
@@ -334,6 +336,10 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
                 m_runDelimiters.push_back(p - begin);
             ++p;
         }
+        // Nearly every run ends at the one delimiter after its text.
+        m_runEndsLow = !m_runDelimiters.empty() && m_runDelimiters.back() == p - begin - 1;
+        if (m_runEndsLow)
+            m_runDelimiters.pop_back();
         // Held whole, unless a file of no ASCII would so be held whole.
         if (p == end && inSequence && !m_deviceDone && end - sequence <= ChunkBytes) {
             m_carry = QByteArray(reinterpret_cast<const char*>(sequence), end - sequence);

@@ -117,6 +117,7 @@ private:
     mutable size_t m_markAt = 0;
     // Where in the chunk the bytes below 0x30 of the run being decoded are.
     std::vector<qsizetype> m_runDelimiters;
+    bool m_runEndsLow = false;
     // The bytes handed to the text so far, and those of a character the last chunk cut, held for the next one.
     qsizetype m_bytesIn = 0;
     QByteArray m_carry;
