@@ -1,6 +1,7 @@
 #include "InferPlan.h"
 
 #include "LayoutAxis.h"
+#include "LayoutStructure.h"
 #include "SiblingOverlaps.h"
 
 #include <QStringList>
@@ -30,26 +31,43 @@ Extent extentOf(const FormLayout& layout, size_t object, const LayoutAxis& axis)
     return e;
 }
 
+// VB's line, or a 3-D line control (b8Line, Hline, Line3D): drawn, no content.
+bool isLine(const LayoutObject& o) {
+    const QString& type = o.row.OBJTYPE;
+    const QStringView className = QStringView(type).sliced(type.indexOf(u'.') + 1);
+    return className.endsWith(u"Line", Qt::CaseInsensitive) || className.startsWith(u"Line", Qt::CaseInsensitive);
+}
+
 // Whether a larger control shows more along the axis: not a caption, a button, a picture or a shape,
-// and down not one line either.
+// and down not one line either. A line shows more along its own direction.
 bool showsMoreWhenLarger(const LayoutObject& o, bool horizontal) {
     static const QStringList fixedContent{"VB.Label", "VB.CommandButton", "VB.CheckBox", "VB.OptionButton",
-                                          "VB.Image", "VB.Shape",         "VB.Timer",    "VB.Line"};
-    static const QStringList oneLine{
-        "VB.ComboBox",       "VB.DriveListBox",    "VB.HScrollBar",          "VB.Data",
-        "MSMask.MaskEdBox",  "MSComCtl2.DTPicker", "MSComctlLib.ImageCombo", "MSComctlLib.ProgressBar",
-        "MSComctlLib.Slider"};
+                                          "VB.Image", "VB.Shape",         "VB.Timer"};
+    static const QStringList oneHigh{"VB.HScrollBar", "VB.Data", "MSComctlLib.ProgressBar", "MSComctlLib.Slider"};
+    if (isLine(o))
+        return horizontal ? o.row.OBJWIDTH > o.row.OBJHEIGHT : o.row.OBJHEIGHT > o.row.OBJWIDTH;
     if (fixedContent.contains(o.row.OBJTYPE))
         return false;
     if (horizontal)
         return o.row.OBJTYPE != u"VB.VScrollBar";
-    return !oneLine.contains(o.row.OBJTYPE) && (o.row.OBJTYPE != u"VB.TextBox" || o.multiLine);
+    return !oneHigh.contains(o.row.OBJTYPE) && !showsOneLine(o);
 }
 
-// A button, by its type or its name: VB's own, an option button, or a third-party one (ctlXPButton,
+// The main content of its owner along an axis: a list, grid, tree, memo, browser or drawing area, or a large
+// picture box or frame, which developers stretch to the edge when nothing lies between.
+bool isContent(const LayoutObject& o, const AxisExtent& e, int64_t ownerLength, int64_t ownerCross) {
+    const QString& type = o.row.OBJTYPE;
+    if (type == u"VB.PictureBox" || type == u"VB.Frame")
+        return 2 * e.length >= ownerLength && 2 * e.crossLength >= ownerCross;
+    return !isLine(o) && showsMoreWhenLarger(o, false) && showsMoreWhenLarger(o, true);
+}
+
+// A button, by its type or its name: VB's own, or a third-party one (ctlXPButton,
 // lvButtons...), and controls named cmd..., btn... or Command...: pressed, not read, so never wider.
 bool isButton(const LayoutObject& o) {
     const QString& type = o.row.OBJTYPE;
+    if (type == u"VB.OptionButton")
+        return false;
     const QStringView className = QStringView(type).sliced(type.indexOf(u'.') + 1);
     const QString& name = o.row.OBJNAME;
     return className.contains(u"Button", Qt::CaseInsensitive) || className.contains(u"Btn", Qt::CaseInsensitive) ||
@@ -86,6 +104,7 @@ public:
         extents.reserve(children.size());
         for (size_t child : children)
             extents.push_back(extentOf(m_layout, child, axis));
+        const bool bar = oneRow(children);
         std::vector<size_t> byStart(extents.size()), byEnd(extents.size());
         for (size_t i = 0; i < extents.size(); ++i)
             byStart[i] = byEnd[i] = i;
@@ -100,15 +119,23 @@ public:
         std::vector<size_t> growsBeside;
         for (size_t i : byEnd) {
             Extent& e = extents[i];
-            if (e.length <= 0 || e.aligned)
-                continue;
             const LayoutObject& o = m_layout.objects[e.object];
-            const bool mayGrow = !(axis.horizontal && isButton(o));
+            if ((e.length <= 0 && !isLine(o)) || e.aligned)
+                continue;
+            // Pressed or ticked, never larger.
+            const bool mayGrow = !isButton(o) && o.row.OBJTYPE != u"VB.OptionButton" && o.row.OBJTYPE != u"VB.CheckBox";
+            const bool showsMore = showsMoreWhenLarger(o, axis.horizontal) || (bar && o.row.OBJTYPE == u"VB.Label");
+            // Content with nothing between it and the far edge fills up to it, however wide the gap.
+            if (mayGrow && isContent(o, e, ownerLength, ownerCross) && e.start >= 0 &&
+                double(e.start) < m_t.farShare * double(ownerLength) && nothingBeyond(e, extents)) {
+                e.role = Extent::Role::Grows;
+                addIfAllowed(e.object, axis.size);
+                continue;
+            }
             // The single pane of a form, or the list of a dialog, starts at the margin and spans most of it:
             // it fills the owner, however far from the other edge it was drawn.
             const bool fillsFromMargin = mayGrow && e.start >= 0 && e.start <= m_t.marginTwips &&
-                                         double(e.length) >= m_t.spanShare * double(ownerLength) &&
-                                         showsMoreWhenLarger(o, axis.horizontal);
+                                         double(e.length) >= m_t.spanShare * double(ownerLength) && showsMore;
             const bool direct = nearFarEdge(e, ownerLength) || fillsFromMargin;
             const std::vector<size_t> beside = neighboursBeyond(e, extents, byStart);
             if (!direct && beside.empty())
@@ -116,9 +143,15 @@ public:
             const bool spans = mayGrow && double(e.length) >= m_t.spanShare * double(ownerLength);
             // Through its neighbours a control grows up to them when it is the field before a button, or the
             // list or memo above the buttons; buttons, captions and pictures move with them instead.
-            const bool growsUpToThem = !direct && mayGrow && showsMoreWhenLarger(o, axis.horizontal) &&
+            // A one-line field grows only up to a button, as the search box before its Go: beside fields it stays
+            // short.
+            const bool oneLine = axis.horizontal && showsOneLine(o);
+            const bool growsUpToThem = !direct && mayGrow && showsMore &&
                                        (double(e.start) < m_t.farShare * double(ownerLength) ||
-                                        double(e.crossLength) >= m_t.spanShare * double(ownerCross));
+                                        double(e.crossLength) >= m_t.spanShare * double(ownerCross)) &&
+                                       (!oneLine || std::any_of(beside.begin(), beside.end(), [&](size_t b) {
+                                           return isButton(m_layout.objects[extents[b].object]);
+                                       }));
             if (spans || growsUpToThem) {
                 e.role = Extent::Role::Grows;
                 if (direct && spans)
@@ -136,7 +169,7 @@ public:
         joinColumns(extents);
         const size_t owner = m_layout.objects[children.front()].owner;
         const bool nested = owner != 0 && !stretchesWithForm(m_layout.objects[owner], axis.horizontal);
-        const std::vector<char> moving = movingGroups(extents, ownerLength, axis, nested);
+        const std::vector<char> moving = movingGroups(extents, ownerLength, axis, nested, bar);
         for (size_t i = 0; i < extents.size(); ++i)
             if (extents[i].role == Extent::Role::Member && moving[groupOf(extents, i)])
                 addIfAllowed(extents[i].object, axis.position);
@@ -149,12 +182,36 @@ public:
     }
 
     void keepApart(const std::vector<size_t>& children) { keepSiblingsApart(m_layout, children, m_plan); }
+    void followAnchors(const std::vector<size_t>& children) { ::followAnchors(m_layout, children, m_plan); }
 
     Plan take() { return std::move(m_plan); }
 
     const Plan& plan() const { return m_plan; }
 
 private:
+    // The children lie in one row: one line across meets them all, or VB aligns their owner as a bar.
+    bool oneRow(const std::vector<size_t>& children) const {
+        const size_t owner = m_layout.objects[children.front()].owner;
+        if (owner != 0 && m_layout.objects[owner].align != 0)
+            return true;
+        int64_t lowestTop = INT64_MIN, highestBottom = INT64_MAX;
+        for (size_t child : children) {
+            const LayoutRow& r = m_layout.objects[child].row;
+            lowestTop = std::max<int64_t>(lowestTop, r.OBJTOP);
+            highestBottom = std::min<int64_t>(highestBottom, int64_t(r.OBJTOP) + r.OBJHEIGHT);
+        }
+        return children.size() > 1 && owner != 0 && lowestTop < highestBottom;
+    }
+
+    // No sibling starts beyond the object (a hand's overlap short of its far edge) level with it across.
+    bool nothingBeyond(const Extent& e, const std::vector<Extent>& extents) const {
+        const int64_t from = e.end() - std::min<int64_t>(m_t.overlapTwips, e.length / 2);
+        return std::none_of(extents.begin(), extents.end(), [&](const Extent& b) {
+            return &b != &e && b.hidden == e.hidden && b.start >= from && b.length > 0 && b.crossLength > 0 &&
+                   overlapsAcross(e, b);
+        });
+    }
+
     bool nearFarEdge(const Extent& e, int64_t ownerLength) const {
         const int64_t gap = ownerLength - e.end();
         const double near = std::max(double(m_t.edgeTwips), m_t.nearShare * double(ownerLength));
@@ -226,7 +283,7 @@ private:
     // Captions follow the field or button they name, never alone; inside a frame or picture box only buttons
     // move, as developers grow a container and the one control that fills it and leave the rest.
     std::vector<char> movingGroups(std::vector<Extent>& extents, int64_t ownerLength, const LayoutAxis& axis,
-                                   bool nested) const {
+                                   bool nested, bool bar) const {
         std::vector<char> allFar(extents.size(), 1), allMovable(extents.size(), 1), allPastQuarter(extents.size(), 1);
         std::vector<char> anyButton(extents.size(), 0), anyNotLabel(extents.size(), 0);
         std::vector<int64_t> first(extents.size(), INT64_MAX), last(extents.size(), INT64_MIN);
@@ -254,7 +311,9 @@ private:
             // runs along the whole owner.
             const bool rowInFarHalf = axis.horizontal && members[g] > 1 && allPastQuarter[g] &&
                                       double(first[g] + last[g]) / 2 >= m_t.farShare * double(ownerLength);
-            moving[g] = allMovable[g] && (allFar[g] || rowInFarHalf) && anyNotLabel[g] && (!nested || anyButton[g]);
+            // Across, fields and captions chase the edge only chained to a button or as the content of a bar.
+            moving[g] = allMovable[g] && (allFar[g] || rowInFarHalf) && (anyNotLabel[g] || bar) &&
+                        (!nested || anyButton[g]) && (!axis.horizontal || anyButton[g] || bar);
         }
         return moving;
     }
@@ -281,10 +340,14 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
     Inference inference(layout, thresholds);
     if (layout.objects.front().fixedSize)
         return inference.take();
-    std::vector<std::vector<size_t>> children(layout.objects.size());
-    for (size_t i = 1; i < layout.objects.size(); ++i)
-        if (hasRunTimeSize(layout.objects[i]))
-            children[size_t(layout.objects[i].owner)].push_back(i);
+    std::vector<std::vector<size_t>> children(layout.objects.size()), siblings(layout.objects.size());
+    for (size_t i = 1; i < layout.objects.size(); ++i) {
+        if (!hasRunTimeSize(layout.objects[i]) && !isLine(layout.objects[i]))
+            continue;
+        siblings[layout.objects[i].owner].push_back(i);
+        if (!parkedOutside(layout, i))
+            children[layout.objects[i].owner].push_back(i);
+    }
     // File order puts every owner before its children, so its own rules are known when they are planned.
     for (size_t owner = 0; owner < layout.objects.size(); ++owner) {
         if (children[owner].empty())
@@ -293,7 +356,9 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
             if (owner == 0 || inference.plan().has(owner, axis.size) ||
                 stretchesWithForm(layout.objects[owner], axis.horizontal))
                 inference.planChildren(children[owner], axis);
-        inference.keepApart(children[owner]);
+        inference.followAnchors(children[owner]);
+        // Parked controls get no rule of their own, but nothing may grow over them either.
+        inference.keepApart(siblings[owner]);
     }
     return inference.take();
 }

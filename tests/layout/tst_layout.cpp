@@ -73,9 +73,9 @@ void TestLayout::inferredRules_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("words");
     // Form1 is 6000 x 4000: near an edge is within a tenth of the owner (600 across, 400 down), most is 60 %.
-    QTest::newRow("a list spanning the width to near the right edge keeps its width gap")
+    QTest::newRow("a list spanning the width to near the right edge keeps its width gap, and fills down")
         << formWith(control("VB.ListBox", "lst", 120, 120, 5760, 1000)) << "lst"
-        << "width";
+        << "width height";
     QTest::newRow("a button in the bottom right corner keeps both distances")
         << formWith(button("cmdOK", 4800, 3400, 1095, 495)) << "cmdOK"
         << "right bottom";
@@ -103,7 +103,7 @@ void TestLayout::inferredRules_data() {
         << formWith(frame("fra", 120, 120, 5760, 3760, button("cmdIn", 4500, 3100, 900, 495))) << "cmdIn"
         << "right bottom";
     QTest::newRow("a control inside a frame that keeps its size stays fixed")
-        << formWith(frame("fra", 120, 120, 3000, 2000, button("cmdIn", 2000, 1400, 900, 495))) << "cmdIn"
+        << formWith(frame("fra", 120, 120, 2500, 1500, button("cmdIn", 1500, 900, 900, 495))) << "cmdIn"
         << "";
     QTest::newRow("a control inside a frame that only widens follows its right edge only")
         << formWith(frame("fra", 120, 120, 5760, 1500, button("cmdIn", 4500, 900, 900, 495))) << "cmdIn"
@@ -140,7 +140,8 @@ void TestLayout::inferredRules_data() {
         << "lblFind"
         << "";
     QTest::newRow("a label before a field that moves moves with it")
-        << formWith(control("VB.Label", "lblCode", 3300, 150, 1000, 315) + text("txtCode", 4400, 120, 1480, 315))
+        << formWith(control("VB.Label", "lblCode", 3100, 150, 1000, 315) + text("txtCode", 4200, 120, 600, 315) +
+                    button("cmdGo", 4880, 120, 1000, 315))
         << "lblCode"
         << "right";
     QTest::newRow("a label alone at the right edge stays")

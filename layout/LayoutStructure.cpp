@@ -1,0 +1,144 @@
+#include "LayoutStructure.h"
+
+#include "LayoutAxis.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Captions this far from their field name it, as hands draw them: the gap between a caption and its field in
+// the corpus's forms is at most a quarter of an inch in all but a few.
+constexpr int64_t CaptionGapTwips = 360;
+// A spin button touches its box, or nearly: a pixel or two of drawing.
+constexpr int64_t SpinGapTwips = 60;
+
+bool isCaption(const LayoutObject& o) {
+    return o.row.OBJTYPE == u"VB.Label";
+}
+
+bool isSpin(const LayoutObject& o) {
+    const QString& type = o.row.OBJTYPE;
+    return type == u"VB.VScrollBar" || type.contains(u"UpDown", Qt::CaseInsensitive) ||
+           type.contains(u"Spin", Qt::CaseInsensitive);
+}
+
+bool isShape(const LayoutObject& o) {
+    return o.row.OBJTYPE == u"VB.Shape";
+}
+
+// A control a caption names: one that holds a value the user reads or types.
+bool isField(const LayoutObject& o) {
+    static const QStringList notFields{"VB.Label", "VB.CommandButton", "VB.Shape",        "VB.Line",
+                                       "VB.Image", "VB.Timer",         "VB.OptionButton", "VB.CheckBox",
+                                       "VB.Frame", "VB.PictureBox",    "VB.HScrollBar",   "VB.VScrollBar"};
+    return !notFields.contains(o.row.OBJTYPE) && !isSpin(o);
+}
+
+int64_t overlap(int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
+    return std::min(a1, b1) - std::max(a0, b0);
+}
+
+} // namespace
+
+bool showsOneLine(const LayoutObject& o) {
+    const QString& type = o.row.OBJTYPE;
+    if (type == u"VB.TextBox")
+        return !o.multiLine || o.row.OBJHEIGHT <= OneLineTwips;
+    return type == u"VB.ComboBox" || type == u"VB.DriveListBox" || type == u"MSMask.MaskEdBox" ||
+           type == u"MSComCtl2.DTPicker" || type == u"MSComctlLib.ImageCombo";
+}
+
+bool parkedOutside(const FormLayout& layout, size_t object) {
+    const LayoutObject& o = layout.objects[object];
+    for (const LayoutAxis& axis : LayoutAxes) {
+        const AxisExtent e = axisExtent(o, axis);
+        const int64_t owner = ownerReferenceTwips(layout, object, axis.size);
+        if (e.length <= 0 || owner <= 0)
+            continue;
+        const int64_t inside = overlap(e.start, e.end(), 0, owner);
+        if (2 * std::max<int64_t>(inside, 0) < e.length)
+            return true;
+    }
+    return false;
+}
+
+std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<size_t>& children, bool horizontal) {
+    const LayoutAxis& axis = horizontal ? Across : Down;
+    std::vector<Attachment> found;
+    for (size_t object : children) {
+        const LayoutObject& o = layout.objects[object];
+        const bool caption = isCaption(o), spin = isSpin(o);
+        const AxisExtent e = axisExtent(o, axis);
+        if (e.length <= 0 || e.crossLength <= 0)
+            continue;
+        Attachment field{object, object}, frame{object, object};
+        int64_t fieldGap = INT64_MAX, frameArea = INT64_MAX;
+        for (size_t other : children) {
+            const LayoutObject& a = layout.objects[other];
+            if (other == object || onHiddenTabPage(a) != onHiddenTabPage(o))
+                continue;
+            const AxisExtent f = axisExtent(a, axis);
+            if (f.length <= 0 || f.crossLength <= 0)
+                continue;
+            // Inside a shape: the smallest shape around it is its frame.
+            if (isShape(a) && !isShape(o) && f.start <= e.start && e.end() <= f.end() && f.crossStart <= e.crossStart &&
+                e.crossEnd() <= f.crossEnd()) {
+                if (f.length * f.crossLength < frameArea) {
+                    frameArea = f.length * f.crossLength;
+                    frame = Attachment{object, other, false, true};
+                }
+                continue;
+            }
+            if (!(caption || spin) || !isField(a))
+                continue;
+            // Beside it across: most of the smaller of the two lies level with the other.
+            const int64_t level = overlap(e.crossStart, e.crossEnd(), f.crossStart, f.crossEnd());
+            if (2 * level < std::min(e.crossLength, f.crossLength))
+                continue;
+            const int64_t gapBefore = f.start - e.end(), gapAfter = e.start - f.end();
+            const int64_t reach = spin ? SpinGapTwips : CaptionGapTwips;
+            // Drawn a few twips into its field still names it.
+            const int64_t slack = std::min<int64_t>(SpinGapTwips, std::min(e.length, f.length) / 2);
+            if (caption && gapBefore >= -slack && gapBefore <= reach && gapBefore < fieldGap) {
+                fieldGap = gapBefore;
+                field = Attachment{object, other, true, false};
+            } else if (gapAfter >= -slack && gapAfter <= reach && gapAfter < fieldGap) {
+                fieldGap = gapAfter;
+                field = Attachment{object, other, false, false};
+            }
+        }
+        // A caption names its field even inside a frame, and follows the field, which follows the frame.
+        const Attachment& best = field.anchor != object ? field : frame;
+        if (best.anchor != object)
+            found.push_back(best);
+    }
+    return found;
+}
+
+void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan) {
+    for (size_t child : children)
+        if (parkedOutside(layout, child))
+            plan.rules[child] = 0;
+    const Plan inferred = plan;
+    std::vector<char> attached(layout.objects.size(), 0);
+    // A caption beside its field follows it across and down; one above it only down.
+    for (const bool horizontal : {true, false}) {
+        for (const Attachment& a : attachments(layout, children, horizontal)) {
+            if (attached[a.object] || parkedOutside(layout, a.anchor))
+                continue;
+            attached[a.object] = 1;
+            for (const LayoutAxis& axis : LayoutAxes) {
+                const bool along = axis.horizontal == horizontal;
+                // After its anchor along the axis it moves with the anchor's far edge; before it or level with it,
+                // with its near edge. Inside a shape it moves with the shape, and stays when the shape grows.
+                const bool moves = inferred.has(a.anchor, axis.position) ||
+                                   (along && !a.before && !a.inside && inferred.has(a.anchor, axis.size));
+                plan.rules[a.object] &= uint8_t(~(1u << int(axis.size)) & ~(1u << int(axis.position)));
+                if (moves && mayFollow(layout, a.object, axis.position))
+                    plan.add(a.object, axis.position);
+            }
+        }
+    }
+}

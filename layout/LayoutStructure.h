@@ -1,0 +1,37 @@
+#pragma once
+
+#include "FormLayout.h"
+#include "LayoutRules.h"
+
+#include <cstdint>
+#include <vector>
+
+// What belongs together in a form's layout, recovered from the geometry before and after the rules of each
+// axis are inferred: controls that end on a shared line move together by construction.
+
+// The tallest single-line text box of the corpus but the 1 % of outliers: a multi-line box no higher shows one
+// line, and never grows down.
+inline constexpr int32_t OneLineTwips = 585;
+
+// Whether the control shows one line of text: a text box no higher than a line, a combo box, a drive list.
+bool showsOneLine(const LayoutObject& o);
+
+// A control attached to another of the same owner along one axis: a caption before or after the field it
+// names, a spin button against its box, a control inside a shape drawn as its frame. `before` says whether it
+// lies before its anchor along the axis (a caption left of its field) rather than after it or inside it.
+struct Attachment {
+    size_t object = 0;
+    size_t anchor = 0;
+    bool before = false;
+    bool inside = false;
+};
+
+// The attachments among the children of one owner along one axis, each object at most once.
+std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<size_t>& children, bool horizontal);
+
+// Makes each attached control follow its anchor along both axes: it moves as the anchor's edge it faces moves
+// and never grows. Controls more than half outside their owner, parked there by the program, get no rule.
+void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan);
+
+// The object lies more than half outside its owner along an axis: parked off the visible area.
+bool parkedOutside(const FormLayout& layout, size_t object);
