@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class ItemReader;
@@ -67,6 +68,10 @@ struct LayoutObject {
     bool scaleOffset = false;
     // MultiLine = True: a text box that shows more lines when it is higher.
     bool multiLine = false;
+    // Visible = False: the program shows it when it needs it, often on the place of a control that shows.
+    bool savedHidden = false;
+    // A line's X1, Y1, X2 and Y2 in twips: where it lies, as its row holds no place and no size.
+    std::optional<std::array<int32_t, 4>> lineEnds;
     // A control whose form file holds neither Width nor Height, as VB saves those invisible at run time
     // (a timer, a report or tray icon control): it has Left and Top only.
     bool invisibleAtRunTime = false;
@@ -94,8 +99,8 @@ struct FormLayout {
 
 // Reads a form file without a database, in one pass: the rows of the import (ReadFormObjects) and, from the
 // same items, each object's ScaleMode, ScaleWidth, ScaleHeight, ScaleLeft, ScaleTop,
-// Align and MultiLine, and the form's BorderStyle, MaxButton, WindowState and MDIChild. Throws Failure as the import
-// does; a form that imports always reads.
+// Align, MultiLine, Visible and a line's ends, and the form's BorderStyle, MaxButton, WindowState and MDIChild. Throws
+// Failure as the import does; a form that imports always reads.
 FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage = {});
 FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage = {});
 // The same reading, collecting in the same pass what a picture of the form needs.

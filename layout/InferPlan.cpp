@@ -44,8 +44,10 @@ bool showsMoreWhenLarger(const LayoutObject& o, bool horizontal) {
     static const QStringList fixedContent{"VB.Label", "VB.CommandButton", "VB.CheckBox", "VB.OptionButton",
                                           "VB.Image", "VB.Shape",         "VB.Timer"};
     static const QStringList oneHigh{"VB.HScrollBar", "VB.Data", "MSComctlLib.ProgressBar", "MSComctlLib.Slider"};
-    if (isLine(o))
-        return horizontal ? o.row.OBJWIDTH > o.row.OBJHEIGHT : o.row.OBJHEIGHT > o.row.OBJWIDTH;
+    if (isLine(o)) {
+        const AxisExtent e = axisExtent(o, Across);
+        return horizontal ? e.length > e.crossLength : e.crossLength > e.length;
+    }
     if (fixedContent.contains(o.row.OBJTYPE))
         return false;
     if (horizontal)
@@ -95,15 +97,16 @@ public:
 
     // The children of one owner along one axis.
     void planChildren(const std::vector<size_t>& children, const LayoutAxis& axis) {
-        const int64_t ownerLength = ownerReferenceTwips(m_layout, children.front(), axis.size);
+        const int64_t fullLength = ownerReferenceTwips(m_layout, children.front(), axis.size);
         const int64_t ownerCross = ownerReferenceTwips(
             m_layout, children.front(), axis.horizontal ? ResizeRule::KeepHeightGap : ResizeRule::KeepWidthGap);
-        if (ownerLength <= 0)
+        if (fullLength <= 0)
             return;
         std::vector<Extent> extents;
         extents.reserve(children.size());
         for (size_t child : children)
             extents.push_back(extentOf(m_layout, child, axis));
+        const int64_t ownerLength = drawnLength(extents, fullLength);
         const bool bar = oneRow(children);
         std::vector<size_t> byStart(extents.size()), byEnd(extents.size());
         for (size_t i = 0; i < extents.size(); ++i)
@@ -116,11 +119,13 @@ public:
         // Each control that grows through the neighbours by which it reaches the edge. Their roles are set
         // before its own, so they are found again at the end rather than kept: many siblings may start
         // beside each of many controls.
-        std::vector<size_t> growsBeside;
+        std::vector<size_t> growsBeside, separators;
         for (size_t i : byEnd) {
             Extent& e = extents[i];
             const LayoutObject& o = m_layout.objects[e.object];
-            if ((e.length <= 0 && !isLine(o)) || e.aligned)
+            if (e.length <= 0 && isLine(o))
+                separators.push_back(i);
+            if (e.length <= 0 || e.aligned)
                 continue;
             // Pressed or ticked, never larger.
             const bool mayGrow = !isButton(o) && o.row.OBJTYPE != u"VB.OptionButton" && o.row.OBJTYPE != u"VB.CheckBox";
@@ -179,6 +184,17 @@ public:
                             [&](size_t b) { return extents[b].aligned || moving[groupOf(extents, b)]; }))
                 addIfAllowed(extents[grows].object, axis.size);
         }
+        // A line across the axis separates what lies on both sides of it, and moves with what lies just beyond.
+        for (size_t line : separators) {
+            const Extent& e = extents[line];
+            const Extent* next = nullptr;
+            for (const Extent& b : extents)
+                if (b.length > 0 && b.start >= e.start && b.start - e.start <= m_t.nearTwips && b.hidden == e.hidden &&
+                    overlapsAcross(e, b) && (!next || b.start < next->start))
+                    next = &b;
+            if (next && m_plan.has(next->object, axis.position))
+                addIfAllowed(e.object, axis.position);
+        }
     }
 
     void keepApart(const std::vector<size_t>& children) { keepSiblingsApart(m_layout, children, m_plan); }
@@ -187,8 +203,28 @@ public:
     Plan take() { return std::move(m_plan); }
 
     const Plan& plan() const { return m_plan; }
+    Plan& plan() { return m_plan; }
 
 private:
+    // Where the layout drawn inside the owner ends when nothing lies near the owner's far edge: its far edge
+    // mirrors the margin before its near edge. Controls drawn in the top left corner of a form that then grew in
+    // the designer are laid out as if the form ended there; a lone control is no layout.
+    int64_t drawnLength(const std::vector<Extent>& extents, int64_t fullLength) const {
+        int64_t first = INT64_MAX, last = 0;
+        size_t drawn = 0;
+        for (const Extent& e : extents)
+            if (!e.hidden && m_layout.objects[e.object].align == 0 && e.length > 0 && e.start >= 0 &&
+                e.end() <= fullLength) {
+                first = std::min(first, e.start);
+                last = std::max(last, e.end());
+                ++drawn;
+            }
+        const double near = std::max(double(m_t.edgeTwips), m_t.nearShare * double(fullLength));
+        if (drawn < 2 || double(fullLength - last) <= near)
+            return fullLength;
+        return std::min(fullLength, last + first);
+    }
+
     // The children lie in one row: one line across meets them all, or VB aligns their owner as a bar.
     bool oneRow(const std::vector<size_t>& children) const {
         const size_t owner = m_layout.objects[children.front()].owner;
@@ -203,12 +239,13 @@ private:
         return children.size() > 1 && owner != 0 && lowestTop < highestBottom;
     }
 
-    // No sibling starts beyond the object (a hand's overlap short of its far edge) level with it across.
+    // No sibling starts beyond the object (a hand's overlap short of its far edge) level with it across; a bar VB
+    // aligns there moves out of its way.
     bool nothingBeyond(const Extent& e, const std::vector<Extent>& extents) const {
         const int64_t from = e.end() - std::min<int64_t>(m_t.overlapTwips, e.length / 2);
         return std::none_of(extents.begin(), extents.end(), [&](const Extent& b) {
-            return &b != &e && b.hidden == e.hidden && b.start >= from && b.length > 0 && b.crossLength > 0 &&
-                   overlapsAcross(e, b);
+            return &b != &e && b.hidden == e.hidden && !b.aligned && b.start >= from && b.length > 0 &&
+                   b.crossLength > 0 && overlapsAcross(e, b);
         });
     }
 
@@ -345,7 +382,7 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
         if (!hasRunTimeSize(layout.objects[i]) && !isLine(layout.objects[i]))
             continue;
         siblings[layout.objects[i].owner].push_back(i);
-        if (!parkedOutside(layout, i))
+        if (!parkedOutside(layout, i) && !layout.objects[i].savedHidden)
             children[layout.objects[i].owner].push_back(i);
     }
     // File order puts every owner before its children, so its own rules are known when they are planned.
@@ -357,6 +394,7 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
                 stretchesWithForm(layout.objects[owner], axis.horizontal))
                 inference.planChildren(children[owner], axis);
         inference.followAnchors(children[owner]);
+        followShownTwins(layout, siblings[owner], inference.plan());
         // Parked controls get no rule of their own, but nothing may grow over them either.
         inference.keepApart(siblings[owner]);
     }

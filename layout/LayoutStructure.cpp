@@ -117,6 +117,31 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
     return found;
 }
 
+void followShownTwins(const FormLayout& layout, const std::vector<size_t>& siblings, Plan& plan) {
+    const auto area = [](const LayoutRow& r) { return int64_t(r.OBJWIDTH) * r.OBJHEIGHT; };
+    for (size_t hidden : siblings) {
+        const LayoutObject& h = layout.objects[hidden];
+        if (!h.savedHidden || area(h.row) <= 0)
+            continue;
+        for (size_t shown : siblings) {
+            const LayoutObject& s = layout.objects[shown];
+            if (s.savedHidden || area(s.row) <= 0 || onHiddenTabPage(s) != onHiddenTabPage(h))
+                continue;
+            const AxisExtent a = axisExtent(h, Across), b = axisExtent(s, Across);
+            const int64_t common =
+                std::max<int64_t>(0, overlap(a.start, a.end(), b.start, b.end())) *
+                std::max<int64_t>(0, overlap(a.crossStart, a.crossEnd(), b.crossStart, b.crossEnd()));
+            // Nine tenths of each is the other: the same place, give or take a hand's drawing.
+            if (10 * common < 9 * area(h.row) || 10 * common < 9 * area(s.row))
+                continue;
+            for (const ResizeRule rule : AllResizeRules)
+                if (plan.has(shown, rule) && mayFollow(layout, hidden, rule))
+                    plan.add(hidden, rule);
+            break;
+        }
+    }
+}
+
 void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan) {
     for (size_t child : children)
         if (parkedOutside(layout, child))

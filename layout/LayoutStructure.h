@@ -33,5 +33,9 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
 // and never grows. Controls more than half outside their owner, parked there by the program, get no rule.
 void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan);
 
+// Gives each control saved hidden that lies on the place of a shown sibling (a page over a page, a panel the
+// program swaps in) the sibling's rules; other hidden controls keep none, as the program places what it shows.
+void followShownTwins(const FormLayout& layout, const std::vector<size_t>& siblings, Plan& plan);
+
 // The object lies more than half outside its owner along an axis: parked off the visible area.
 bool parkedOutside(const FormLayout& layout, size_t object);

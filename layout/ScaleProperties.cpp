@@ -14,13 +14,22 @@ struct Keyword {
     // A value that is no number leaves the children's units unknown.
     bool ofTheScale;
 };
-constexpr Keyword Keywords[] = {
-    {u"ScaleMode", &ScaleProperties::scaleMode, true},      {u"ScaleWidth", &ScaleProperties::scaleWidth, true},
-    {u"ScaleHeight", &ScaleProperties::scaleHeight, true},  {u"ScaleLeft", &ScaleProperties::scaleLeft, true},
-    {u"ScaleTop", &ScaleProperties::scaleTop, true},        {u"Align", &ScaleProperties::align, true},
-    {u"BorderStyle", &ScaleProperties::borderStyle, false}, {u"MaxButton", &ScaleProperties::maxButton, false},
-    {u"WindowState", &ScaleProperties::windowState, false}, {u"MDIChild", &ScaleProperties::mdiChild, false},
-    {u"MultiLine", &ScaleProperties::multiLine, false}};
+constexpr Keyword Keywords[] = {{u"ScaleMode", &ScaleProperties::scaleMode, true},
+                                {u"ScaleWidth", &ScaleProperties::scaleWidth, true},
+                                {u"ScaleHeight", &ScaleProperties::scaleHeight, true},
+                                {u"ScaleLeft", &ScaleProperties::scaleLeft, true},
+                                {u"ScaleTop", &ScaleProperties::scaleTop, true},
+                                {u"Align", &ScaleProperties::align, true},
+                                {u"BorderStyle", &ScaleProperties::borderStyle, false},
+                                {u"MaxButton", &ScaleProperties::maxButton, false},
+                                {u"WindowState", &ScaleProperties::windowState, false},
+                                {u"MDIChild", &ScaleProperties::mdiChild, false},
+                                {u"MultiLine", &ScaleProperties::multiLine, false},
+                                {u"Visible", &ScaleProperties::visible, false},
+                                {u"X1", &ScaleProperties::x1, false},
+                                {u"Y1", &ScaleProperties::y1, false},
+                                {u"X2", &ScaleProperties::x2, false},
+                                {u"Y2", &ScaleProperties::y2, false}};
 
 void takeProperty(const QString& item, ScaleProperties& properties) {
     const QStringView keyword = itemKeyword(item);

@@ -24,6 +24,12 @@ struct ScaleProperties {
     std::optional<int32_t> windowState;
     std::optional<int32_t> mdiChild;
     std::optional<int32_t> multiLine;
+    std::optional<int32_t> visible;
+    // A line's ends, which it has instead of a place and a size.
+    std::optional<int32_t> x1;
+    std::optional<int32_t> y1;
+    std::optional<int32_t> x2;
+    std::optional<int32_t> y2;
     // Whether the object's own items hold a Width or a Height.
     bool storesSize = false;
     bool unreadable = false;

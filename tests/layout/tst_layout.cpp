@@ -301,8 +301,10 @@ void TestLayout::samplePlans_data() {
                                    << QStringList{"lstName width", "txtMemo width height", "cmdOK right bottom",
                                                   "cmdCancel right bottom", "lblClock bottom"};
     QTest::newRow("the tab dialog") << "frmDetail.frm"
-                                    << QStringList{"tabDetail width height", "txtNote width height",  "fraPhone width",
-                                                   "txtAddress width",       "txtFullName width",     "txtKana width",
+                                    << QStringList{"tabDetail width height", "txtNote width height",
+                                                   "fraPhone width height",  "txtPhone(1) width",
+                                                   "txtPhone(0) width",      "txtAddress width",
+                                                   "txtFullName width",      "txtKana width",
                                                    "cmdOK right bottom",     "cmdCancel right bottom"};
     QTest::newRow("the search form") << "frmSearch.frm"
                                      << QStringList{"lst_結果 width height", "Cmd_閉じる right bottom",
