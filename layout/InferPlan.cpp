@@ -127,11 +127,14 @@ public:
                 separators.push_back(i);
             if (e.length <= 0 || e.aligned)
                 continue;
-            // Pressed or ticked, never larger.
-            const bool mayGrow = !isButton(o) && o.row.OBJTYPE != u"VB.OptionButton" && o.row.OBJTYPE != u"VB.CheckBox";
+            // Pressed or ticked, never larger; nor one whose far part the owner hides, unless it fills the owner
+            // from its near edge (a viewer whose border overhangs).
+            const bool hiddenPart = e.end() > fullLength + m_t.nearTwips && e.start > m_t.marginTwips;
+            const bool mayGrow =
+                !isButton(o) && o.row.OBJTYPE != u"VB.OptionButton" && o.row.OBJTYPE != u"VB.CheckBox" && !hiddenPart;
             const bool showsMore = showsMoreWhenLarger(o, axis.horizontal) || (bar && o.row.OBJTYPE == u"VB.Label");
             // Content with nothing between it and the far edge fills up to it, however wide the gap.
-            if (mayGrow && isContent(o, e, ownerLength, ownerCross) && e.start >= 0 &&
+            if (mayGrow && isContent(o, e, ownerLength, ownerCross) &&
                 double(e.start) < m_t.farShare * double(ownerLength) && nothingBeyond(e, extents)) {
                 e.role = Extent::Role::Grows;
                 addIfAllowed(e.object, axis.size);
