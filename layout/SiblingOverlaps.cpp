@@ -45,6 +45,9 @@ private:
     std::vector<int64_t> m_tree;
 };
 
+// How far two controls drawn one after the other may overlap: what a hand misses by.
+constexpr int64_t HandOverlapTwips = 120;
+
 bool moves(const Plan& plan, size_t object, ResizeRule rule) {
     return plan.has(object, rule);
 }
@@ -62,7 +65,10 @@ public:
             if (o.row.OBJWIDTH <= 0 || o.row.OBJHEIGHT <= 0 || o.align != 0)
                 continue;
             const AxisExtent e = axisExtent(o, axis);
-            Span s{child, e.start, e.end(), e.crossStart, e.crossEnd()};
+            // Drawn by hand, one control may reach a little into the next (a grid a row into the box below it): it
+            // still lies before it.
+            const int64_t drawnInto = std::min<int64_t>(HandOverlapTwips / 2, e.length / 4);
+            Span s{child, e.start + drawnInto, e.end() - drawnInto, e.crossStart, e.crossEnd()};
             if (moves(plan, child, axis.crossSize) || moves(plan, child, axis.crossPosition))
                 s.crossEnd += crossGrowth;
             (onHiddenTabPage(o) ? m_hidden : m_shown).push_back(s);

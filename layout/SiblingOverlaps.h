@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-// Two controls of one owner that are apart at design and that a plan would make overlap as the form grows:
-// along one axis one lies before the other, beside it across, and its far edge moves while the other's near
-// edge stays. Sizes are taken up to three times the owner's design size.
+// Two controls of one owner that are apart at design, or overlap by less than a hand misses by, and that a plan
+// would make overlap as the form grows: along one axis one lies before the other, beside it across, and its far edge
+// moves while the other's near edge stays. Sizes are taken up to three times the owner's design size.
 
 // Makes the children of one owner stay apart: a control in the way of one that grows or moves joins it
 // and moves (keeping its size), as a side panel beside a growing list does; one that cannot move stops the
