@@ -127,11 +127,12 @@ public:
                 separators.push_back(i);
             if (e.length <= 0 || e.aligned)
                 continue;
-            // Pressed or ticked, never larger; nor one whose far part the owner hides, unless it fills the owner
-            // from its near edge (a viewer whose border overhangs).
+            // Pressed or ticked, never larger, nor higher when it shows one line; nor one whose far part the owner
+            // hides, unless it fills the owner from its near edge (a viewer whose border overhangs).
             const bool hiddenPart = e.end() > fullLength + m_t.nearTwips && e.start > m_t.marginTwips;
-            const bool mayGrow =
-                !isButton(o) && o.row.OBJTYPE != u"VB.OptionButton" && o.row.OBJTYPE != u"VB.CheckBox" && !hiddenPart;
+            const bool mayGrow = !isButton(o) && o.row.OBJTYPE != u"VB.OptionButton" &&
+                                 o.row.OBJTYPE != u"VB.CheckBox" && !hiddenPart &&
+                                 (axis.horizontal || !showsOneLine(o));
             const bool showsMore = showsMoreWhenLarger(o, axis.horizontal) || (bar && o.row.OBJTYPE == u"VB.Label");
             // Content with nothing between it and the far edge fills up to it, however wide the gap.
             if (mayGrow && isContent(o, e, ownerLength, ownerCross) &&
@@ -398,7 +399,10 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
                 inference.planChildren(children[owner], axis);
         inference.followAnchors(children[owner]);
         followShownTwins(layout, siblings[owner], inference.plan());
-        // Parked controls get no rule of their own, but nothing may grow over them either.
+        // Parked controls get no rule of their own, but nothing may grow over them either. A field that moved out of
+        // the way takes its caption along.
+        inference.keepApart(siblings[owner]);
+        ::followAnchors(layout, children[owner], inference.plan(), true);
         inference.keepApart(siblings[owner]);
     }
     return inference.take();

@@ -142,28 +142,32 @@ void followShownTwins(const FormLayout& layout, const std::vector<size_t>& sibli
     }
 }
 
-void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan) {
+void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan, bool onlyMore) {
     for (size_t child : children)
-        if (parkedOutside(layout, child))
+        if (parkedOutside(layout, child) && !onlyMore)
             plan.rules[child] = 0;
-    const Plan inferred = plan;
     std::vector<char> attached(layout.objects.size(), 0);
-    // A caption beside its field follows it across and down; one above it only down.
-    for (const bool horizontal : {true, false}) {
-        for (const Attachment& a : attachments(layout, children, horizontal)) {
-            if (attached[a.object] || parkedOutside(layout, a.anchor))
-                continue;
-            attached[a.object] = 1;
-            for (const LayoutAxis& axis : LayoutAxes) {
-                const bool along = axis.horizontal == horizontal;
-                // After its anchor along the axis it moves with the anchor's far edge; before it or level with it,
-                // with its near edge. Inside a shape it moves with the shape, and stays when the shape grows.
-                const bool moves = inferred.has(a.anchor, axis.position) ||
-                                   (along && !a.before && !a.inside && inferred.has(a.anchor, axis.size));
+    // A caption beside its field follows it across and down; one above it only down. Frames first, so that a
+    // caption follows its field once the field follows its frame.
+    std::vector<std::pair<bool, Attachment>> found;
+    for (const bool horizontal : {true, false})
+        for (const Attachment& a : attachments(layout, children, horizontal))
+            found.emplace_back(horizontal, a);
+    std::stable_partition(found.begin(), found.end(), [](const auto& f) { return f.second.inside; });
+    for (const auto& [horizontal, a] : found) {
+        if (attached[a.object] || parkedOutside(layout, a.anchor))
+            continue;
+        attached[a.object] = 1;
+        for (const LayoutAxis& axis : LayoutAxes) {
+            const bool along = axis.horizontal == horizontal;
+            // After its anchor along the axis it moves with the anchor's far edge; before it or level with it,
+            // with its near edge. Inside a shape it moves with the shape, and stays when the shape grows.
+            const bool moves =
+                plan.has(a.anchor, axis.position) || (along && !a.before && !a.inside && plan.has(a.anchor, axis.size));
+            if (!onlyMore)
                 plan.rules[a.object] &= uint8_t(~(1u << int(axis.size)) & ~(1u << int(axis.position)));
-                if (moves && mayFollow(layout, a.object, axis.position))
-                    plan.add(a.object, axis.position);
-            }
+            if (moves && !plan.has(a.object, axis.size) && mayFollow(layout, a.object, axis.position))
+                plan.add(a.object, axis.position);
         }
     }
 }

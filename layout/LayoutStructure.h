@@ -31,7 +31,8 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
 
 // Makes each attached control follow its anchor along both axes: it moves as the anchor's edge it faces moves
 // and never grows. Controls more than half outside their owner, parked there by the program, get no rule.
-void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan);
+// onlyMore: only moves are added, as once siblings were kept apart, a move taken away could make two meet.
+void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan, bool onlyMore = false);
 
 // Gives each control saved hidden that lies on the place of a shown sibling (a page over a page, a panel the
 // program swaps in) the sibling's rules; other hidden controls keep none, as the program places what it shows.

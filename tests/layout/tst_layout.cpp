@@ -19,6 +19,8 @@ class TestLayout : public QObject {
 private slots:
     void inferredRules_data();
     void inferredRules();
+    void layoutClasses_data();
+    void layoutClasses();
     void samplePlans_data();
     void samplePlans();
     void procedureLines_data();
@@ -291,6 +293,71 @@ void TestLayout::inferredRules() {
     const size_t object = objectLabelled(layout, label);
     QVERIFY(object < layout.objects.size());
     QCOMPARE(wordsOf(inferPlan(layout), object), words);
+}
+
+void TestLayout::layoutClasses_data() {
+    QTest::addColumn<QStringList>("form");
+    // "label words" for the controls the case is about.
+    QTest::addColumn<QStringList>("rules");
+    const QStringList multiLine{"MultiLine = -1  'True"};
+    QTest::newRow("a list with nothing to its right and below fills the form")
+        << formWith(control("VB.ListBox", "lstItems", 120, 120, 3000, 2000) + button("cmdAdd", 120, 2300, 1095, 495))
+        << QStringList{"lstItems width height", "cmdAdd bottom"};
+    QTest::newRow("a caption and its field in the far half stay, as no button moves them")
+        << formWith(control("VB.Label", "lblMin", 3000, 150, 600, 255) + text("txtMin", 3700, 120, 2180, 315))
+        << QStringList{"lblMin", "txtMin"};
+    QTest::newRow("a caption after a widening field moves with its right edge, one before it stays")
+        << formWith(control("VB.Label", "lblQty", 120, 150, 900, 255) + text("txtQty", 1080, 120, 4300, 315) +
+                    control("VB.Label", "lblUnit", 5440, 150, 440, 255))
+        << QStringList{"lblQty", "txtQty width", "lblUnit right"};
+    QTest::newRow("of a grid and the memo drawn a row into it only one grows down")
+        << formWith(control("MSFlexGridLib.MSFlexGrid", "grd", 120, 120, 5760, 2015) +
+                    text("txtMemo", 120, 2120, 5760, 1200, multiLine) + button("cmdOK", 4800, 3400, 1095, 495))
+        << QStringList{"grd width height", "txtMemo width bottom", "cmdOK right bottom"};
+    QTest::newRow("a one-line box at the margin spanning the form widens and never grows down")
+        << formWith(text("txtLine", 120, 2900, 5760, 495, multiLine) + button("cmdOK", 4800, 3500, 1095, 495))
+        << QStringList{"txtLine width bottom"};
+    QTest::newRow("a short field before fields widens no more than they do")
+        << formWith(text("txtId", 120, 120, 800, 315) + text("txtName", 1000, 120, 1400, 315) +
+                    control("VB.ListBox", "lstAll", 120, 600, 2280, 3280) +
+                    text("txtNote", 4000, 120, 1880, 3760, multiLine))
+        << QStringList{"txtId", "txtName"};
+    QTest::newRow("a hidden icon holder at the bottom gets no rule")
+        << formWith(control("VB.PictureBox", "picIcon", 120, 3400, 480, 480, {"Visible = 0  'False"}) +
+                    control("VB.PictureBox", "picShown", 720, 3400, 480, 480))
+        << QStringList{"picIcon", "picShown bottom"};
+    QTest::newRow("a hidden panel on the place of a shown one follows it")
+        << formWith(control("VB.PictureBox", "picShown", 120, 120, 5760, 3760) +
+                    control("VB.PictureBox", "picSwap", 120, 120, 5760, 3760, {"Visible = 0  'False"}))
+        << QStringList{"picShown width height", "picSwap width height"};
+    QTest::newRow("a control more than half outside its frame gets no rule")
+        << formWith(frame("fra", 120, 120, 5760, 3760, text("txtParked", 4800, 240, 3000, 315)))
+        << QStringList{"fra width height", "txtParked"};
+    QTest::newRow("a status bar keeps its text's width gap and its clock's distance from the right")
+        << formWith(control("VB.PictureBox", "picStatus", 0, 3600, 6000, 400,
+                            QStringList{"Align = 2  'Align Bottom"} +
+                                control("VB.Label", "lblStatus", 60, 60, 4700, 255) +
+                                control("VB.Label", "lblClock", 4860, 60, 1080, 255)))
+        << QStringList{"lblStatus width", "lblClock right"};
+    QTest::newRow("what lies inside a shape moves with it")
+        << formWith(control("VB.Shape", "shpBox", 120, 2400, 5760, 1480) +
+                    control("VB.Label", "lblUp", 240, 2500, 900, 255) + text("txtUp", 1200, 2480, 1500, 315))
+        << QStringList{"shpBox width bottom", "lblUp bottom", "txtUp bottom"};
+}
+
+void TestLayout::layoutClasses() {
+    QFETCH(QStringList, form);
+    QFETCH(QStringList, rules);
+    const FormLayout layout = layoutOf(form);
+    const Plan plan = inferPlan(layout);
+    QStringList given;
+    for (const QString& rule : rules) {
+        const QString label = rule.section(u' ', 0, 0);
+        const size_t object = objectLabelled(layout, label);
+        QVERIFY2(object < layout.objects.size(), qPrintable(label));
+        given.append((label + u' ' + wordsOf(plan, object)).trimmed());
+    }
+    QCOMPARE(given, rules);
 }
 
 void TestLayout::samplePlans_data() {

@@ -1,6 +1,8 @@
 #include "Corpus.h"
 
 #include "InferPlan.h"
+#include "LayoutAxis.h"
+#include "LayoutStructure.h"
 #include "Procedure.h"
 #include "RunProcedure.h"
 
@@ -74,6 +76,8 @@ class TestLayoutCorpus : public QObject {
 private slots:
     void corpus_data();
     void corpus();
+    void structure_data() { corpus_data(); }
+    void structure();
 };
 
 void TestLayoutCorpus::corpus_data() {
@@ -153,6 +157,75 @@ void TestLayoutCorpus::corpus() {
         QCOMPARE(changedTwice(procedure), QStringList());
     } catch (const Failure& failure) {
         QFAIL(qPrintable(failure.reportText() + u'\n' + procedure));
+    }
+}
+
+// Every corpus form's plan keeps what belongs together whole: no box one line high grows down, no caption leaves
+// the field beside it as the form grows up to three times, and of controls one after the other along an axis,
+// beside each other across, at most one grows along it.
+void TestLayoutCorpus::structure() {
+    QFETCH(QString, path);
+    QFETCH(bool, imports);
+    if (!imports)
+        return;
+    const FormLayout layout = readFormLayout(path);
+    const Plan plan = inferPlan(layout);
+    std::vector<std::vector<size_t>> children(layout.objects.size());
+    for (size_t i = 1; i < layout.objects.size(); ++i) {
+        const LayoutObject& o = layout.objects[i];
+        QVERIFY2(!showsOneLine(o) || !plan.has(i, ResizeRule::KeepHeightGap), qPrintable(codeName(layout, i)));
+        if (hasRunTimeSize(o) && o.row.OBJWIDTH > 0 && o.row.OBJHEIGHT > 0 && o.align == 0)
+            children[o.owner].push_back(i);
+    }
+    for (const std::vector<size_t>& siblings : children) {
+        for (const LayoutAxis& axis : LayoutAxes) {
+            for (size_t a : siblings) {
+                if (!plan.has(a, axis.size))
+                    continue;
+                const AxisExtent x = axisExtent(layout.objects[a], axis);
+                for (size_t b : siblings) {
+                    const AxisExtent y = axisExtent(layout.objects[b], axis);
+                    // One after the other, give or take what a hand misses by, and beside each other across.
+                    const bool after = y.start >= x.end() - std::min<int64_t>(120, x.length / 2) && y.start > x.start;
+                    const bool beside = x.crossStart < y.crossEnd() && y.crossStart < x.crossEnd();
+                    QVERIFY2(!(b != a && after && beside && plan.has(b, axis.size) &&
+                               onHiddenTabPage(layout.objects[a]) == onHiddenTabPage(layout.objects[b])),
+                             qPrintable(codeName(layout, a) + QStringLiteral(" and ") + codeName(layout, b) +
+                                        QStringLiteral(" both grow")));
+                }
+            }
+        }
+    }
+    const QString procedure = writeProcedure(layout, plan);
+    const LayoutObject& form = layout.objects.front();
+    const std::vector<Placement> design = designPlacements(layout);
+    std::vector<size_t> placed(layout.objects.size(), SIZE_MAX);
+    for (size_t i = 0; i < design.size(); ++i)
+        placed[design[i].object] = i;
+    std::vector<Attachment> captions;
+    for (size_t owner = 0; owner < children.size(); ++owner)
+        for (const Attachment& a : attachments(layout, children[owner], true))
+            if (!a.inside && layout.objects[a.object].row.OBJTYPE == u"VB.Label" && placed[a.object] != SIZE_MAX &&
+                placed[a.anchor] != SIZE_MAX)
+                captions.push_back(a);
+    // The gap between a caption and its field, left to right as drawn.
+    const auto gap = [](const Placement& caption, const Placement& field, bool before) {
+        return before ? field.left - (caption.left + caption.width) : caption.left - (field.left + field.width);
+    };
+    for (const double share : {1.5, 2.0, 3.0}) {
+        const ClientSize client{int64_t(share * form.row.OBJWIDTH), int64_t(share * form.row.OBJHEIGHT)};
+        const std::vector<Placement> placements = runProcedure(procedure, layout, client);
+        for (const Attachment& a : captions) {
+            const int64_t drawn = gap(design[placed[a.object]], design[placed[a.anchor]], a.before);
+            const int64_t now = gap(placements[placed[a.object]], placements[placed[a.anchor]], a.before);
+            // A few twips: a pixel's rounding either way.
+            QVERIFY2(now <= drawn + 2 * TwipsPerPixel,
+                     qPrintable(QStringLiteral("%1 leaves %2 at %3x: %4 twips, drawn %5")
+                                    .arg(codeName(layout, a.object), codeName(layout, a.anchor))
+                                    .arg(share)
+                                    .arg(now)
+                                    .arg(drawn)));
+        }
     }
 }
 
