@@ -382,12 +382,14 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
     if (layout.objects.front().fixedSize)
         return inference.take();
     std::vector<std::vector<size_t>> children(layout.objects.size()), siblings(layout.objects.size());
+    for (size_t i = 1; i < layout.objects.size(); ++i)
+        if (hasRunTimeSize(layout.objects[i]) || isLine(layout.objects[i]))
+            siblings[layout.objects[i].owner].push_back(i);
     for (size_t i = 1; i < layout.objects.size(); ++i) {
-        if (!hasRunTimeSize(layout.objects[i]) && !isLine(layout.objects[i]))
-            continue;
-        siblings[layout.objects[i].owner].push_back(i);
-        if (!parkedOutside(layout, i) && !layout.objects[i].savedHidden)
-            children[layout.objects[i].owner].push_back(i);
+        const LayoutObject& o = layout.objects[i];
+        if ((hasRunTimeSize(o) || isLine(o)) && !parkedOutside(layout, i) && !placedByTheProgram(o) &&
+            shownTwin(layout, siblings[o.owner], i) == SIZE_MAX)
+            children[o.owner].push_back(i);
     }
     // File order puts every owner before its children, so its own rules are known when they are planned.
     for (size_t owner = 0; owner < layout.objects.size(); ++owner) {

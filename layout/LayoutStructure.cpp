@@ -117,28 +117,38 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
     return found;
 }
 
-void followShownTwins(const FormLayout& layout, const std::vector<size_t>& siblings, Plan& plan) {
+size_t shownTwin(const FormLayout& layout, const std::vector<size_t>& siblings, size_t hidden) {
     const auto area = [](const LayoutRow& r) { return int64_t(r.OBJWIDTH) * r.OBJHEIGHT; };
-    for (size_t hidden : siblings) {
-        const LayoutObject& h = layout.objects[hidden];
-        if (!h.savedHidden || area(h.row) <= 0)
+    const LayoutObject& h = layout.objects[hidden];
+    if (!h.savedHidden || area(h.row) <= 0)
+        return SIZE_MAX;
+    for (size_t shown : siblings) {
+        const LayoutObject& s = layout.objects[shown];
+        if (s.savedHidden || area(s.row) <= 0 || onHiddenTabPage(s) != onHiddenTabPage(h))
             continue;
-        for (size_t shown : siblings) {
-            const LayoutObject& s = layout.objects[shown];
-            if (s.savedHidden || area(s.row) <= 0 || onHiddenTabPage(s) != onHiddenTabPage(h))
-                continue;
-            const AxisExtent a = axisExtent(h, Across), b = axisExtent(s, Across);
-            const int64_t common =
-                std::max<int64_t>(0, overlap(a.start, a.end(), b.start, b.end())) *
-                std::max<int64_t>(0, overlap(a.crossStart, a.crossEnd(), b.crossStart, b.crossEnd()));
-            // Nine tenths of each is the other: the same place, give or take a hand's drawing.
-            if (10 * common < 9 * area(h.row) || 10 * common < 9 * area(s.row))
-                continue;
-            for (const ResizeRule rule : AllResizeRules)
-                if (plan.has(shown, rule) && mayFollow(layout, hidden, rule))
-                    plan.add(hidden, rule);
-            break;
-        }
+        const AxisExtent a = axisExtent(h, Across), b = axisExtent(s, Across);
+        const int64_t common = std::max<int64_t>(0, overlap(a.start, a.end(), b.start, b.end())) *
+                               std::max<int64_t>(0, overlap(a.crossStart, a.crossEnd(), b.crossStart, b.crossEnd()));
+        // Nine tenths of each is the other: the same place, give or take a hand's drawing.
+        if (10 * common >= 9 * area(h.row) && 10 * common >= 9 * area(s.row))
+            return shown;
+    }
+    return SIZE_MAX;
+}
+
+bool placedByTheProgram(const LayoutObject& o) {
+    const QString& type = o.row.OBJTYPE;
+    return o.savedHidden && (type == u"VB.PictureBox" || type == u"VB.Image" || type == u"VB.Frame");
+}
+
+void followShownTwins(const FormLayout& layout, const std::vector<size_t>& siblings, Plan& plan) {
+    for (size_t hidden : siblings) {
+        const size_t shown = shownTwin(layout, siblings, hidden);
+        if (shown == SIZE_MAX)
+            continue;
+        for (const ResizeRule rule : AllResizeRules)
+            if (plan.has(shown, rule) && mayFollow(layout, hidden, rule))
+                plan.add(hidden, rule);
     }
 }
 

@@ -34,9 +34,14 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
 // onlyMore: only moves are added, as once siblings were kept apart, a move taken away could make two meet.
 void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan, bool onlyMore = false);
 
-// Gives each control saved hidden that lies on the place of a shown sibling (a page over a page, a panel the
-// program swaps in) the sibling's rules; other hidden controls keep none, as the program places what it shows.
+// The shown sibling on whose place a control saved hidden lies (a page over a page, a panel the program swaps
+// in), SIZE_MAX when none does.
+size_t shownTwin(const FormLayout& layout, const std::vector<size_t>& siblings, size_t hidden);
+// Gives each control saved hidden on the place of a shown sibling the sibling's rules.
 void followShownTwins(const FormLayout& layout, const std::vector<size_t>& siblings, Plan& plan);
+// A picture box, image or frame saved hidden: an icon holder or a panel that the program places when it shows
+// it. Hidden buttons and fields show where they were drawn, and are laid out as if shown.
+bool placedByTheProgram(const LayoutObject& o);
 
 // The object lies more than half outside its owner along an axis: parked off the visible area.
 bool parkedOutside(const FormLayout& layout, size_t object);
