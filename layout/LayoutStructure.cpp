@@ -174,6 +174,10 @@ void followAnchors(const FormLayout& layout, const std::vector<size_t>& children
             // with its near edge. Inside a shape it moves with the shape, and stays when the shape grows.
             const bool moves =
                 plan.has(a.anchor, axis.position) || (along && !a.before && !a.inside && plan.has(a.anchor, axis.size));
+            // What moved out of the way takes the shape drawn around it along.
+            if (onlyMore && a.inside && plan.has(a.object, axis.position) && !plan.has(a.anchor, axis.size) &&
+                mayFollow(layout, a.anchor, axis.position))
+                plan.add(a.anchor, axis.position);
             if (!onlyMore)
                 plan.rules[a.object] &= uint8_t(~(1u << int(axis.size)) & ~(1u << int(axis.position)));
             if (moves && !plan.has(a.object, axis.size) && mayFollow(layout, a.object, axis.position))
