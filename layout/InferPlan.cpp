@@ -136,7 +136,7 @@ public:
             const bool showsMore = showsMoreWhenLarger(o, axis.horizontal) || (bar && o.row.OBJTYPE == u"VB.Label");
             // Content with nothing between it and the far edge fills up to it, however wide the gap.
             if (mayGrow && isContent(o, e, ownerLength, ownerCross) &&
-                double(e.start) < m_t.farShare * double(ownerLength) && nothingBeyond(e, extents)) {
+                double(e.start) < m_t.farShare * double(ownerLength) && nothingBeyond(e, extents, byStart)) {
                 e.role = Extent::Role::Grows;
                 addIfAllowed(e.object, axis.size);
                 continue;
@@ -245,11 +245,14 @@ private:
 
     // No sibling starts beyond the object (a hand's overlap short of its far edge) level with it across; a bar VB
     // aligns there moves out of its way.
-    bool nothingBeyond(const Extent& e, const std::vector<Extent>& extents) const {
+    bool nothingBeyond(const Extent& e, const std::vector<Extent>& extents, const std::vector<size_t>& byStart) const {
         const int64_t from = e.end() - std::min<int64_t>(m_t.overlapTwips, e.length / 2);
-        return std::none_of(extents.begin(), extents.end(), [&](const Extent& b) {
-            return &b != &e && b.hidden == e.hidden && !b.aligned && b.start >= from && b.length > 0 &&
-                   b.crossLength > 0 && overlapsAcross(e, b);
+        auto next = std::lower_bound(byStart.begin(), byStart.end(), from,
+                                     [&](size_t i, int64_t at) { return extents[i].start < at; });
+        return std::none_of(next, byStart.end(), [&](size_t i) {
+            const Extent& b = extents[i];
+            return &b != &e && b.hidden == e.hidden && !b.aligned && b.length > 0 && b.crossLength > 0 &&
+                   overlapsAcross(e, b);
         });
     }
 

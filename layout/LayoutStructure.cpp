@@ -66,47 +66,71 @@ bool parkedOutside(const FormLayout& layout, size_t object) {
 
 std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<size_t>& children, bool horizontal) {
     const LayoutAxis& axis = horizontal ? Across : Down;
+    struct Placed {
+        size_t object;
+        AxisExtent extent;
+        bool hidden;
+    };
+    // Shapes, and fields by where they start along the axis: a caption looks only at the fields near it.
+    std::vector<Placed> shapes, fields;
+    for (size_t child : children) {
+        const LayoutObject& o = layout.objects[child];
+        const Placed p{child, axisExtent(o, axis), onHiddenTabPage(o)};
+        if (p.extent.length <= 0 || p.extent.crossLength <= 0)
+            continue;
+        if (isShape(o))
+            shapes.push_back(p);
+        else if (isField(o))
+            fields.push_back(p);
+    }
+    std::sort(fields.begin(), fields.end(),
+              [](const Placed& a, const Placed& b) { return a.extent.start < b.extent.start; });
+    int64_t longestField = 0;
+    for (const Placed& f : fields)
+        longestField = std::max(longestField, f.extent.length);
     std::vector<Attachment> found;
     for (size_t object : children) {
         const LayoutObject& o = layout.objects[object];
         const bool caption = isCaption(o), spin = isSpin(o);
         const AxisExtent e = axisExtent(o, axis);
+        const bool hidden = onHiddenTabPage(o);
         if (e.length <= 0 || e.crossLength <= 0)
             continue;
         Attachment field{object, object}, frame{object, object};
         int64_t fieldGap = INT64_MAX, frameArea = INT64_MAX;
-        for (size_t other : children) {
-            const LayoutObject& a = layout.objects[other];
-            if (other == object || onHiddenTabPage(a) != onHiddenTabPage(o))
-                continue;
-            const AxisExtent f = axisExtent(a, axis);
-            if (f.length <= 0 || f.crossLength <= 0)
-                continue;
-            // Inside a shape: the smallest shape around it is its frame.
-            if (isShape(a) && !isShape(o) && f.start <= e.start && e.end() <= f.end() && f.crossStart <= e.crossStart &&
-                e.crossEnd() <= f.crossEnd()) {
-                if (f.length * f.crossLength < frameArea) {
-                    frameArea = f.length * f.crossLength;
-                    frame = Attachment{object, other, false, true};
-                }
-                continue;
+        // Inside a shape: the smallest shape around it is its frame.
+        for (const Placed& shape : shapes) {
+            const AxisExtent& f = shape.extent;
+            if (shape.object != object && shape.hidden == hidden && !isShape(o) && f.start <= e.start &&
+                e.end() <= f.end() && f.crossStart <= e.crossStart && e.crossEnd() <= f.crossEnd() &&
+                f.length * f.crossLength < frameArea) {
+                frameArea = f.length * f.crossLength;
+                frame = Attachment{object, shape.object, false, true};
             }
-            if (!(caption || spin) || !isField(a))
-                continue;
-            // Beside it across: most of the smaller of the two lies level with the other.
-            const int64_t level = overlap(e.crossStart, e.crossEnd(), f.crossStart, f.crossEnd());
-            if (2 * level < std::min(e.crossLength, f.crossLength))
-                continue;
-            const int64_t gapBefore = f.start - e.end(), gapAfter = e.start - f.end();
+        }
+        if (caption || spin) {
             const int64_t reach = spin ? SpinGapTwips : CaptionGapTwips;
-            // Drawn a few twips into its field still names it.
-            const int64_t slack = std::min<int64_t>(SpinGapTwips, std::min(e.length, f.length) / 2);
-            if (caption && gapBefore >= -slack && gapBefore <= reach && gapBefore < fieldGap) {
-                fieldGap = gapBefore;
-                field = Attachment{object, other, true, false};
-            } else if (gapAfter >= -slack && gapAfter <= reach && gapAfter < fieldGap) {
-                fieldGap = gapAfter;
-                field = Attachment{object, other, false, false};
+            // A field before the control ends at most `reach` before it; one after it starts at most `reach` after it.
+            const auto from = std::lower_bound(fields.begin(), fields.end(), e.start - reach - longestField,
+                                               [](const Placed& p, int64_t at) { return p.extent.start < at; });
+            for (auto it = from; it != fields.end() && it->extent.start <= e.end() + reach; ++it) {
+                const AxisExtent& f = it->extent;
+                if (it->object == object || it->hidden != hidden)
+                    continue;
+                // Beside it across: most of the smaller of the two lies level with the other.
+                const int64_t level = overlap(e.crossStart, e.crossEnd(), f.crossStart, f.crossEnd());
+                if (2 * level < std::min(e.crossLength, f.crossLength))
+                    continue;
+                const int64_t gapBefore = f.start - e.end(), gapAfter = e.start - f.end();
+                // Drawn a few twips into its field still names it.
+                const int64_t slack = std::min<int64_t>(SpinGapTwips, std::min(e.length, f.length) / 2);
+                if (caption && gapBefore >= -slack && gapBefore <= reach && gapBefore < fieldGap) {
+                    fieldGap = gapBefore;
+                    field = Attachment{object, it->object, true, false};
+                } else if (gapAfter >= -slack && gapAfter <= reach && gapAfter < fieldGap) {
+                    fieldGap = gapAfter;
+                    field = Attachment{object, it->object, false, false};
+                }
             }
         }
         // A caption names its field even inside a frame, and follows the field, which follows the frame.

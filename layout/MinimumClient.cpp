@@ -3,6 +3,7 @@
 #include "LayoutAxis.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -19,15 +20,26 @@ struct Edges {
 // The least client length along the axis at which no child whose near edge moves meets one before it whose
 // far edge stays: as the form shrinks by d, their gap shrinks by d.
 int64_t leastWhereApart(const std::vector<Edges>& children, int64_t designLength) {
+    // The controls whose far edge stays, by far edge: for each that moves, the nearest before it decides.
+    std::vector<const Edges*> staying;
+    for (const Edges& a : children)
+        if (!a.farMoves)
+            staying.push_back(&a);
+    std::sort(staying.begin(), staying.end(),
+              [](const Edges* a, const Edges* b) { return a->extent.end() < b->extent.end(); });
     int64_t least = 0;
     for (const Edges& b : children) {
         if (!b.nearMoves)
             continue;
-        for (const Edges& a : children) {
-            if (&a == &b || a.farMoves || a.hidden != b.hidden || a.extent.end() > b.extent.start)
-                continue;
-            if (a.extent.crossStart < b.extent.crossEnd() && b.extent.crossStart < a.extent.crossEnd())
+        auto past = std::upper_bound(staying.begin(), staying.end(), b.extent.start,
+                                     [](int64_t at, const Edges* a) { return at < a->extent.end(); });
+        for (auto it = std::make_reverse_iterator(past); it != staying.rend(); ++it) {
+            const Edges& a = **it;
+            if (a.hidden == b.hidden && a.extent.crossStart < b.extent.crossEnd() &&
+                b.extent.crossStart < a.extent.crossEnd()) {
                 least = std::max(least, designLength - (b.extent.start - a.extent.end()));
+                break;
+            }
         }
     }
     return least;
