@@ -11,6 +11,9 @@
 // edge as a whole when all of it starts in the owner's far half, and else stays as a whole. A control
 // that reaches a moving group and shows more when larger grows up to it when it starts in the near
 // half or spans most of the owner across (the field before a button, the memo above the buttons).
+// The main content, with nothing between it and the far edge, fills the owner; a layout drawn in a corner of
+// its owner ends where it is drawn. Captions, spin buttons and what a shape frames follow what they belong to
+// (LayoutStructure.h); hidden holders and parked controls get no rule of their own.
 // Nothing follows a form that keeps its size, nor an owner along an axis where it keeps its size. Only
 // rules that ruleRefusal allows are given. About n log n in the number of objects while few siblings
 // start within nearTwips beyond any one.
