@@ -248,7 +248,10 @@ std::optional<std::pair<size_t, int32_t>> FormPicture::tabAt(QPointF twips, doub
 
 void FormPicture::paint(QPainter& painter, double scale, const PictureMarks& marks) const {
     const LayoutObject& form = m_layout.objects.front();
-    const QRectF client(0, 0, double(form.row.OBJWIDTH) * scale, double(form.row.OBJHEIGHT) * scale);
+    // The callers clip to the client area at its run size: the form's BackColor fills all of it, not only the
+    // design size.
+    const QRectF design(0, 0, double(form.row.OBJWIDTH) * scale, double(form.row.OBJHEIGHT) * scale);
+    const QRectF client = painter.hasClipping() ? painter.clipBoundingRect() : design;
     painter.save();
     painter.fillRect(client, ClassicControls::vbColour(styleOf(0).backColor, ClassicControls::ButtonFace));
     paintImage(painter, 0, client, scale, false, false);

@@ -230,6 +230,25 @@ private slots:
         QCOMPARE(image.pixelColor(100, 191), QColor(128, 128, 128));
     }
 
+    // A form grown past its design size shows its BackColor over all of the client area, as VB paints it.
+    void theBackColorFillsTheGrownClient() {
+        const QByteArray form = "VERSION 5.00\r\nBegin VB.Form frmGreen \r\n   BackColor = &H00004000&\r\n"
+                                "   ClientHeight = 1500\r\n   ClientLeft = 60\r\n   ClientTop = 400\r\n"
+                                "   ClientWidth = 3000\r\nEnd\r\n";
+        FormPaint paint;
+        const FormLayout layout = readFormLayout(form, QStringLiteral("frmGreen.frm"), {}, paint);
+        const FormPicture picture(layout, paint);
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setClipRect(QRectF(0, 0, 400, 200));
+        picture.paint(painter, 1.0 / 15);
+        painter.end();
+        const QColor green(0, 0x40, 0);
+        QCOMPARE(image.pixelColor(10, 10), green);
+        QCOMPARE(image.pixelColor(390, 190), green);
+    }
+
     // A fixed dialog: a title bar without minimize and maximize buttons, the menu bar under it.
     void drawsTitleAndMenuBar() {
         FormPaint paint;
