@@ -198,7 +198,7 @@ StartingPlan startingPlan(const FormLayout& layout, const std::optional<ResizePr
     for (size_t i = 1; i < layout.objects.size(); ++i) {
         if (read.named[i] || !layout.objects[i].nameable || !hasRunTimeSize(layout.objects[i]))
             continue;
-        read.plan.rules[i] = inferred.rules[i];
+        read.plan.copyObject(i, inferred);
         added.append(codeName(layout, i));
     }
     start.plan = std::move(read.plan);

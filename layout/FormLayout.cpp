@@ -44,6 +44,20 @@ bool keepsItsSize(const ScaleProperties& properties) {
     return noMaximize && properties.windowState.value_or(0) != 2 && properties.mdiChild.value_or(0) == 0;
 }
 
+// A line is moved and stretched through its ends, which the layout takes as the box between them.
+void placeLine(LayoutObject& line, const ScaleProperties& properties) {
+    const int64_t x1 = properties.x1.value_or(0), y1 = properties.y1.value_or(0);
+    const int64_t x2 = properties.x2.value_or(0), y2 = properties.y2.value_or(0);
+    const auto clamped = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    line.row.OBJLEFT = clamped(std::min(x1, x2));
+    line.row.OBJTOP = clamped(std::min(y1, y2));
+    line.row.OBJWIDTH = clamped(x1 < x2 ? x2 - x1 : x1 - x2);
+    line.row.OBJHEIGHT = clamped(y1 < y2 ? y2 - y1 : y1 - y2);
+    line.leftward = x1 > x2;
+    line.upward = y1 > y2;
+    line.invisibleAtRunTime = false;
+}
+
 // What the second pass found for the object; the rows of the import never outnumber its Begin items.
 void addProperties(LayoutObject& object, const ScaleProperties& properties, bool isForm) {
     object.align = properties.align.value_or(0);
@@ -55,6 +69,8 @@ void addProperties(LayoutObject& object, const ScaleProperties& properties, bool
     object.invisibleAtRunTime = !isForm && !properties.storesSize;
     if (isForm)
         object.fixedSize = keepsItsSize(properties);
+    if (!isForm && isLine(object))
+        placeLine(object, properties);
     if (!isForm && !measuresByScale(object.row.OBJTYPE))
         return;
     object.innerUnit = properties.unreadable ? ScaleUnit::Other : unitOf(properties);

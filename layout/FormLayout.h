@@ -46,6 +46,7 @@ enum class RuleRefusal : uint8_t {
     OwnerAligned,
     OwnerScale,
     NegativeSize,
+    LineWithoutExtent,
 };
 
 // One object of a form with what its rules need beyond the stored row.
@@ -75,6 +76,10 @@ struct LayoutObject {
     // A control whose form file holds neither Width nor Height, as VB saves those invisible at run time
     // (a timer, a report or tray icon control): it has Left and Top only.
     bool invisibleAtRunTime = false;
+    // A VB.Line: its row holds the box of its ends, and these say which end is X1 and Y1: a line drawn
+    // leftward has X1 > X2, one drawn upward Y1 > Y2.
+    bool leftward = false;
+    bool upward = false;
     // The form only: the user can neither drag its border nor maximize it and it does not open
     // maximized, so only the program's own code could change its size.
     bool fixedSize = false;

@@ -299,15 +299,16 @@ void FormPicture::paint(QPainter& painter, double scale, const PictureMarks& mar
         painter.setClipRect(inside);
         if (isLine) {
             const FormPaint::Style& style = styleOf(object);
-            const std::array<int32_t, 4>* line = m_paint.lineOf(object);
-            if (line && style.borderStyle != 0) {
-                const QPointF origin = o.owner > 0 ? this->box(o.owner).topLeft() : QPointF();
+            if (style.borderStyle != 0) {
                 // BorderWidth is in pixels; VB draws a wide line solid whatever its BorderStyle.
                 const double width = std::max(1.0, std::max<int16_t>(style.borderWidth, 1) * TwipsPerPixel * scale);
                 painter.setPen(QPen(ClassicControls::vbColour(style.borderColor, Qt::black), width,
                                     style.borderWidth > 1 ? Qt::SolidLine : penStyle(style.borderStyle), Qt::FlatCap));
-                painter.drawLine(QPointF(origin.x() + (*line)[0], origin.y() + (*line)[1]) * scale,
-                                 QPointF(origin.x() + (*line)[2], origin.y() + (*line)[3]) * scale);
+                // The box runs between the line's ends, wherever the run put them.
+                if (o.leftward == o.upward)
+                    painter.drawLine(box.topLeft(), box.bottomRight());
+                else
+                    painter.drawLine(box.bottomLeft(), box.topRight());
             }
             continue;
         }

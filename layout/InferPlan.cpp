@@ -1,4 +1,5 @@
 #include "InferPlan.h"
+#include "InferShares.h"
 
 #include "LayoutAxis.h"
 #include "LayoutStructure.h"
@@ -410,5 +411,5 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
         ::followAnchors(layout, children[owner], inference.plan(), true);
         inference.keepApart(siblings[owner]);
     }
-    return inference.take();
+    return inferShares(layout, inference.take(), thresholds);
 }

@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 bool changesSize(ResizeRule rule) {
@@ -13,6 +16,57 @@ bool changesSize(ResizeRule rule) {
 }
 
 } // namespace
+
+std::optional<GrowthShare> growthShare(int64_t numerator, int64_t denominator) {
+    if (numerator <= 0 || denominator < numerator || denominator > ShareDenominatorLimit)
+        return std::nullopt;
+    const int64_t common = std::gcd(numerator, denominator);
+    return GrowthShare{int32_t(numerator / common), int32_t(denominator / common)};
+}
+
+GrowthShare operator+(GrowthShare a, GrowthShare b) {
+    const int64_t numerator = int64_t(a.numerator) * b.denominator + int64_t(b.numerator) * a.denominator;
+    const int64_t denominator = int64_t(a.denominator) * b.denominator;
+    const int64_t common = std::max<int64_t>(1, std::gcd(numerator, denominator));
+    return {int32_t(numerator / common), int32_t(denominator / common)};
+}
+
+GrowthShare operator-(GrowthShare a, GrowthShare b) {
+    return a + GrowthShare{-b.numerator, b.denominator};
+}
+
+bool operator<(GrowthShare a, GrowthShare b) {
+    return int64_t(a.numerator) * b.denominator < int64_t(b.numerator) * a.denominator;
+}
+
+void Plan::add(size_t object, ResizeRule rule, GrowthShare share) {
+    if (share.none()) {
+        remove(object, rule);
+        return;
+    }
+    rules[object] |= uint8_t(1u << int(rule));
+    if (share.whole())
+        parts.erase(object * 4 + size_t(rule));
+    else
+        parts[object * 4 + size_t(rule)] = share;
+}
+
+void Plan::remove(size_t object, ResizeRule rule) {
+    rules[object] &= uint8_t(~(1u << int(rule)));
+    parts.erase(object * 4 + size_t(rule));
+}
+
+GrowthShare Plan::share(size_t object, ResizeRule rule) const {
+    if (!has(object, rule))
+        return NoGrowth;
+    const auto found = parts.find(object * 4 + size_t(rule));
+    return found == parts.end() ? WholeGrowth : found->second;
+}
+
+void Plan::copyObject(size_t object, const Plan& from) {
+    for (ResizeRule rule : AllResizeRules)
+        add(object, rule, from.share(object, rule));
+}
 
 SizeProperty ruleProperty(ResizeRule rule) {
     switch (rule) {
@@ -32,9 +86,10 @@ bool isHorizontal(ResizeRule rule) {
     return rule == ResizeRule::KeepWidthGap || rule == ResizeRule::KeepRightGap;
 }
 
-std::optional<ResizeRule> contradictingRule(const Plan& plan, size_t object, ResizeRule rule) {
+std::optional<ResizeRule> contradictingRule(const Plan& plan, size_t object, ResizeRule rule, GrowthShare share) {
     for (const ResizeRule other : AllResizeRules)
-        if (other != rule && isHorizontal(other) == isHorizontal(rule) && plan.has(object, other))
+        if (other != rule && isHorizontal(other) == isHorizontal(rule) && plan.has(object, other) &&
+            WholeGrowth < plan.share(object, other) + share)
             return other;
     return std::nullopt;
 }
@@ -51,7 +106,13 @@ QString resizeProcedureName(const FormLayout& layout) {
                                                                : QStringLiteral("Form_Resize");
 }
 
+bool isLine(const LayoutObject& object) {
+    return object.row.OBJTYPE == u"VB.Line";
+}
+
 bool hasRunTimeProperty(const LayoutObject& object, SizeProperty property) {
+    if (isLine(object))
+        return true;
     const bool size = property == SizeProperty::Width || property == SizeProperty::Height;
     return hasSizeProperty(object.row.OBJTYPE, property) && !(size && object.invisibleAtRunTime);
 }
@@ -123,6 +184,9 @@ RuleRefusal refusalOf(const FormLayout& layout, size_t object, ResizeRule rule) 
         return RuleRefusal::OwnerScale;
     if (changesSize(rule) && (isHorizontal(rule) ? o.row.OBJWIDTH : o.row.OBJHEIGHT) < 0)
         return RuleRefusal::NegativeSize;
+    // Stretching a line that runs across the axis would only tilt it.
+    if (changesSize(rule) && isLine(o) && (isHorizontal(rule) ? o.row.OBJWIDTH : o.row.OBJHEIGHT) == 0)
+        return RuleRefusal::LineWithoutExtent;
     return RuleRefusal::None;
 }
 
@@ -170,6 +234,10 @@ QString ruleRefusal(const FormLayout& layout, size_t object, ResizeRule rule) {
     case RuleRefusal::NegativeSize:
         return QCoreApplication::translate("fenwold-layout", "設計時の %1 が負です")
             .arg(sizePropertyName(ruleProperty(rule)));
+    case RuleRefusal::LineWithoutExtent:
+        return isHorizontal(rule)
+                   ? QCoreApplication::translate("fenwold-layout", "縦の線には横幅がありません (X1 = X2)")
+                   : QCoreApplication::translate("fenwold-layout", "横の線には高さがありません (Y1 = Y2)");
     }
     return {};
 }

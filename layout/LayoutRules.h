@@ -8,21 +8,55 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
+// A part of the owner's growth: numerator / denominator in lowest terms, more than 0 and at most 1.
+struct GrowthShare {
+    int32_t numerator = 1;
+    int32_t denominator = 1;
+
+    bool whole() const { return numerator == denominator; }
+    bool none() const { return numerator == 0; }
+    double value() const { return double(numerator) / double(denominator); }
+    bool operator==(const GrowthShare&) const = default;
+};
+inline constexpr GrowthShare WholeGrowth{1, 1};
+inline constexpr GrowthShare NoGrowth{0, 1};
+// A share a plan can hold: denominators beyond this say nothing a twip can show.
+inline constexpr int32_t ShareDenominatorLimit = 1000;
+// numerator / denominator in lowest terms; none unless 0 < numerator <= denominator <= ShareDenominatorLimit.
+std::optional<GrowthShare> growthShare(int64_t numerator, int64_t denominator);
+// The sum, in lowest terms; it may pass 1. The difference of a share and one no larger.
+GrowthShare operator+(GrowthShare a, GrowthShare b);
+GrowthShare operator-(GrowthShare a, GrowthShare b);
+bool operator<(GrowthShare a, GrowthShare b);
+
 // The rules each object of a form follows, one entry per FormLayout::objects entry; the form's own
-// entry stays empty, and so does that of every object kept in place.
+// entry stays empty, and so does that of every object kept in place. A rule follows all of the owner's
+// growth unless `parts` holds a share for it: has() tells whether it follows any.
 struct Plan {
     std::vector<uint8_t> rules;
+    // Keyed by object * 4 + rule; few objects of a form follow part of the growth.
+    std::map<size_t, GrowthShare> parts;
 
     explicit Plan(size_t objectCount = 0) : rules(objectCount, 0) {}
     bool has(size_t object, ResizeRule rule) const { return (rules[object] >> int(rule)) & 1u; }
-    void add(size_t object, ResizeRule rule) { rules[object] |= uint8_t(1u << int(rule)); }
+    void add(size_t object, ResizeRule rule) { add(object, rule, WholeGrowth); }
+    void add(size_t object, ResizeRule rule, GrowthShare share);
+    void remove(size_t object, ResizeRule rule);
+    // NoGrowth when the object does not follow the rule.
+    GrowthShare share(size_t object, ResizeRule rule) const;
+    // The object's rules and shares as they are in the other plan.
+    void copyObject(size_t object, const Plan& from);
+    bool operator==(const Plan&) const = default;
 };
 
 // Controls of the hidden pages of a tab control lie this far to the left of their page at run time.
 inline constexpr int32_t HiddenTabOffset = 75000;
+// What VB's rounding to whole pixels may take from a Left that the procedure set.
+inline constexpr int32_t HiddenTabRounding = 15;
 
 // The property the rule assigns (Width, Height, Left, Top), and whether it works across.
 SizeProperty ruleProperty(ResizeRule rule);
@@ -30,7 +64,9 @@ bool isHorizontal(ResizeRule rule);
 
 // The rule of the plan that the object cannot follow together with this one: keeping its width gap and its
 // distance from the right edge (or height and bottom) moves its far edge twice as fast as the owner grows.
-std::optional<ResizeRule> contradictingRule(const Plan& plan, size_t object, ResizeRule rule);
+// With shares, the two contradict when the share that moves the object and the one that widens it pass 1.
+std::optional<ResizeRule> contradictingRule(const Plan& plan, size_t object, ResizeRule rule,
+                                            GrowthShare share = WholeGrowth);
 
 // How the object is named in the procedure: "Me" for the form, else its label ("cmdAct(0)").
 QString codeName(const FormLayout& layout, size_t object);
@@ -39,8 +75,11 @@ QString codeName(const FormLayout& layout, size_t object);
 // Form_Resize.
 QString resizeProcedureName(const FormLayout& layout);
 
+// A VB.Line: it has X1, Y1, X2 and Y2 instead of the four, which the layout takes as its box (LayoutObject).
+bool isLine(const LayoutObject& object);
+
 // Whether the object has the property at run time: its type has it, and a control invisible at run
-// time has no Width and no Height whatever its type.
+// time has no Width and no Height whatever its type. A line has all four, through its ends.
 bool hasRunTimeProperty(const LayoutObject& object, SizeProperty property);
 
 // Whether the object has a Width or a Height at run time, so that the preview lists it.

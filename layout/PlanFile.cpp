@@ -24,13 +24,6 @@ namespace {
                             .arg(what));
 }
 
-QLatin1String wordOf(ResizeRule rule) {
-    for (const RuleWord& word : RuleWords)
-        if (word.rule == rule)
-            return QLatin1String(word.word);
-    return {};
-}
-
 QString contradiction(const QString& label, const QString& first, const QString& second) {
     return QCoreApplication::translate("fenwold-layout",
                                        "%1 には %2 と %3 を一緒に指定できません (両方に従うと、親が大きくなる"
@@ -38,13 +31,80 @@ QString contradiction(const QString& label, const QString& first, const QString&
         .arg(label, first, second);
 }
 
+QString shareContradiction(const QString& label, const QString& first, const QString& second) {
+    return QCoreApplication::translate("fenwold-layout",
+                                       "%1 には %2 と %3 を一緒に指定できません (動かす割合と広げる割合の和が 1 を"
+                                       "超え、親より速く伸びて親からはみ出します)。和を 1 以下にしてください")
+        .arg(label, first, second);
+}
+
+// The text for a rule that contradicts another already in the plan.
+QString contradictionOf(const QString& label, const Plan& plan, size_t object, ResizeRule other, ResizeRule rule,
+                        GrowthShare share) {
+    const GrowthShare otherShare = plan.share(object, other);
+    const QString first = ruleWord(other, otherShare), second = ruleWord(rule, share);
+    return otherShare.whole() && share.whole() ? contradiction(label, first, second)
+                                               : shareContradiction(label, first, second);
+}
+
+// The property a share names: the one the rule widens, or the near edge that moves.
+QLatin1String shareProperty(ResizeRule rule) {
+    switch (rule) {
+    case ResizeRule::KeepWidthGap:
+        return QLatin1String("width");
+    case ResizeRule::KeepHeightGap:
+        return QLatin1String("height");
+    case ResizeRule::KeepRightGap:
+        return QLatin1String("left");
+    case ResizeRule::KeepBottomGap:
+        return QLatin1String("top");
+    }
+    return {};
+}
+
 } // namespace
 
-QString planRuleRefusal(const FormLayout& layout, const Plan& plan, size_t object, ResizeRule rule) {
+QString ruleWord(ResizeRule rule, GrowthShare share) {
+    if (share.whole())
+        for (const RuleWord& word : RuleWords)
+            if (word.rule == rule)
+                return QLatin1String(word.word);
+    const QString fraction = share.numerator == 1
+                                 ? QStringLiteral("/%1").arg(share.denominator)
+                                 : QStringLiteral("*%1/%2").arg(share.numerator).arg(share.denominator);
+    return shareProperty(rule) + fraction;
+}
+
+std::optional<PlanWord> planWordNamed(const QString& word) {
+    if (const std::optional<ResizeRule> rule = ruleNamed(word))
+        return PlanWord{*rule, WholeGrowth};
+    static const QRegularExpression part(QStringLiteral("^(width|height|left|top)(?:\\*([0-9]{1,4}))?/([0-9]{1,4})$"));
+    const QRegularExpressionMatch match = part.match(word);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const std::optional<GrowthShare> share =
+        growthShare(match.hasCaptured(2) ? match.captured(2).toInt() : 1, match.captured(3).toInt());
+    if (!share)
+        return std::nullopt;
+    for (ResizeRule rule : AllResizeRules)
+        if (shareProperty(rule) == match.capturedView(1))
+            return PlanWord{rule, *share};
+    return std::nullopt;
+}
+
+QStringList planWordsOf(const Plan& plan, size_t object) {
+    QStringList words;
+    for (const RuleWord& word : RuleWords)
+        if (plan.has(object, word.rule))
+            words.append(ruleWord(word.rule, plan.share(object, word.rule)));
+    return words;
+}
+
+QString planRuleRefusal(const FormLayout& layout, const Plan& plan, size_t object, ResizeRule rule, GrowthShare share) {
     if (!mayFollow(layout, object, rule))
         return ruleRefusal(layout, object, rule);
-    if (const std::optional<ResizeRule> other = contradictingRule(plan, object, rule))
-        return contradiction(codeName(layout, object), wordOf(*other), wordOf(rule));
+    if (const std::optional<ResizeRule> other = contradictingRule(plan, object, rule, share))
+        return contradictionOf(codeName(layout, object), plan, object, *other, rule, share);
     return {};
 }
 
@@ -79,9 +139,8 @@ QString planText(const FormLayout& layout, const Plan& plan) {
         if (!hasRunTimeSize(layout.objects[i]) || !layout.objects[i].nameable)
             continue;
         text += codeName(layout, i);
-        for (const RuleWord& word : RuleWords)
-            if (plan.has(i, word.rule))
-                text += u' ' + QLatin1String(word.word);
+        for (const QString& word : planWordsOf(plan, i))
+            text += u' ' + word;
         text += u'\n';
     }
     return text;
@@ -90,7 +149,7 @@ QString planText(const FormLayout& layout, const Plan& plan) {
 namespace {
 
 // What a plan line can be wrong about; each reading decides what to do with it.
-enum class PlanProblem { UnknownLabel, LabelTwice, UnknownWord, RuleRefused, RulesContradict };
+enum class PlanProblem { UnknownLabel, LabelTwice, UnknownWord, RuleRefused, RulesContradict, RuleTwice };
 
 // Reads the lines, adding each rule that fits to the plan and marking the objects named; a problem goes to
 // problem(kind, line, label, word, refusal), and the line (LabelTwice, UnknownLabel) or word is then skipped.
@@ -123,21 +182,27 @@ Plan readPlanLines(const QString& text, const FormLayout& layout, std::vector<bo
         }
         named[object] = true;
         for (const QString& word : words.sliced(1)) {
-            const std::optional<ResizeRule> rule = ruleNamed(word);
-            if (!rule) {
+            const std::optional<PlanWord> planWord = planWordNamed(word);
+            if (!planWord) {
                 problem(PlanProblem::UnknownWord, n + 1, label, word, QString());
                 continue;
             }
-            const QString refusal = ruleRefusal(layout, object, *rule);
+            const auto [rule, share] = *planWord;
+            const QString refusal = ruleRefusal(layout, object, rule);
             if (!refusal.isEmpty()) {
                 problem(PlanProblem::RuleRefused, n + 1, label, word, refusal);
                 continue;
             }
-            if (const std::optional<ResizeRule> other = contradictingRule(plan, object, *rule)) {
-                problem(PlanProblem::RulesContradict, n + 1, label, word, wordOf(*other));
+            if (plan.has(object, rule) && plan.share(object, rule) != share) {
+                problem(PlanProblem::RuleTwice, n + 1, label, word, ruleWord(rule, plan.share(object, rule)));
                 continue;
             }
-            plan.add(object, *rule);
+            if (const std::optional<ResizeRule> other = contradictingRule(plan, object, rule, share)) {
+                problem(PlanProblem::RulesContradict, n + 1, label, word,
+                        contradictionOf(label, plan, object, *other, rule, share));
+                continue;
+            }
+            plan.add(object, rule, share);
         }
     }
     return plan;
@@ -165,7 +230,11 @@ Plan readPlanText(const QString& text, const FormLayout& layout, const QString& 
                        QCoreApplication::translate("fenwold-layout", "%1 は %2 に従えません: %3")
                            .arg(label, word, detail));
             case PlanProblem::RulesContradict:
-                refuse(fileName, line, contradiction(label, detail, word));
+                refuse(fileName, line, detail);
+            case PlanProblem::RuleTwice:
+                refuse(fileName, line,
+                       QCoreApplication::translate("fenwold-layout", "%1 には既に %2 があります: %3")
+                           .arg(label, detail, word));
             }
         });
 }

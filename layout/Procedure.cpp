@@ -1,6 +1,7 @@
 #include "Procedure.h"
 
 #include "CodePageText.h"
+#include "LayoutAxis.h"
 #include "ProcedureHeader.h"
 #include "SiblingOverlaps.h"
 
@@ -59,15 +60,35 @@ QString freeName(const FormLayout& layout, const QString& wanted) {
     }
 }
 
+// "(base)" where more than a product or quotient follows it.
+QString grouped(const QString& base, bool additive) {
+    return additive ? QStringLiteral("(") + base + u')' : base;
+}
+
+// The share of the growth as a factor: " / 2", " * 2 / 3".
+QString factor(GrowthShare share) {
+    return (share.numerator == 1 ? QString() : QStringLiteral(" * %1").arg(share.numerator)) +
+           QStringLiteral(" / %1").arg(share.denominator);
+}
+
+// Where an object's edge ends up along one axis: the design place of its near or far edge (twips in its owner)
+// and the share of the owner's growth that moves it.
+struct EdgeMove {
+    int64_t design = 0;
+    GrowthShare share = WholeGrowth;
+};
+
 // Writes the statements of the controls: one per control, a Move where more than one of its Left, Top,
-// Width and Height change.
+// Width and Height change; a line gets one assignment per end that moves.
 class Statements {
 public:
     Statements(const FormLayout& layout, const QString& formWidth, const QString& formHeight)
         : m_layout(layout), m_formWidth(formWidth), m_formHeight(formHeight) {}
 
-    // The control's statement; empty when the plan gives it no rule.
-    QString of(size_t object, const Plan& plan) {
+    // The control's statements; none when the plan gives it no rule.
+    QStringList of(size_t object, const Plan& plan) {
+        if (isLine(m_layout.objects[object]))
+            return lineOf(object, plan);
         std::array<QString, 4> shown, hidden;
         bool any = false;
         for (ResizeRule rule : AllResizeRules) {
@@ -75,64 +96,134 @@ public:
                 continue;
             any = true;
             const size_t slot = size_t(ruleProperty(rule));
-            shown[slot] = value(object, rule, 0);
+            const EdgeMove move{designValue(object, rule), plan.share(object, rule)};
+            shown[slot] = value(object, rule, move, 0);
             hidden[slot] = rule == ResizeRule::KeepRightGap && followsTabPages(m_layout, object)
-                               ? value(object, rule, HiddenTabOffset)
+                               ? value(object, rule, move, HiddenTabOffset)
                                : shown[slot];
         }
         if (!any)
             return {};
         if (shown == hidden)
-            return change(object, shown);
-        // The tab control moves the controls of hidden pages; whichever page is shown, each stays on its own.
-        return QStringLiteral("If ") + codeName(m_layout, object) + QStringLiteral(".Left < ") +
-               literal(-HiddenTabOffset / 2, targetUnit(m_layout, object), true) + QStringLiteral(" Then ") +
-               change(object, hidden) + QStringLiteral(" Else ") + change(object, shown);
+            return {change(object, shown)};
+        return {pageTest(object, plan, QStringLiteral("Left")) + change(object, hidden) + QStringLiteral(" Else ") +
+                change(object, shown)};
     }
 
     bool usesWidth() const { return m_usedWidth; }
     bool usesHeight() const { return m_usedHeight; }
 
 private:
-    // What the property becomes: the owner's reference less the design gap, in the units of the object.
-    QString value(size_t object, ResizeRule rule, int64_t extraTwips) {
+    int64_t designValue(size_t object, ResizeRule rule) const {
+        const LayoutObject& o = m_layout.objects[object];
+        switch (rule) {
+        case ResizeRule::KeepWidthGap:
+            return o.row.OBJWIDTH;
+        case ResizeRule::KeepHeightGap:
+            return o.row.OBJHEIGHT;
+        case ResizeRule::KeepRightGap:
+            return shownLeft(o);
+        case ResizeRule::KeepBottomGap:
+            return o.row.OBJTOP;
+        }
+        return 0;
+    }
+
+    // A bar that VB stretches along the form has the form's size less a constant along that axis, so its
+    // children follow the form's own measure, which is held at the least size below it.
+    bool byForm(size_t object, bool horizontal) const {
+        const size_t owner = m_layout.objects[object].owner;
+        return owner == 0 || stretchesWithForm(m_layout.objects[owner], horizontal);
+    }
+
+    // The design value of what the rule measures from, twips.
+    int64_t designReference(size_t object, ResizeRule rule) const {
+        const LayoutObject& form = m_layout.objects.front();
+        if (byForm(object, isHorizontal(rule)))
+            return isHorizontal(rule) ? form.innerWidth : form.innerHeight;
+        return ownerReferenceTwips(m_layout, object, rule);
+    }
+
+    // What the property becomes: its design value and the share of the growth of the owner's reference, in the
+    // units of the object; all of the growth reads as the reference less the design gap.
+    QString value(size_t object, ResizeRule rule, const EdgeMove& move, int64_t extraTwips) {
         const LayoutObject& o = m_layout.objects[object];
         const size_t ownerIndex = o.owner;
         const LayoutObject& owner = m_layout.objects[ownerIndex];
         const bool horizontal = isHorizontal(rule);
-        int64_t designValue = 0;
-        switch (rule) {
-        case ResizeRule::KeepWidthGap:
-            designValue = o.row.OBJWIDTH;
-            break;
-        case ResizeRule::KeepHeightGap:
-            designValue = o.row.OBJHEIGHT;
-            break;
-        case ResizeRule::KeepRightGap:
-            designValue = shownLeft(o);
-            break;
-        case ResizeRule::KeepBottomGap:
-            designValue = o.row.OBJTOP;
-            break;
-        }
-        // A bar that VB stretches along the form has the form's size less a constant along that axis, so its
-        // children follow the form's own measure, which is held at the least size below it.
-        const bool byForm = ownerIndex == 0 || stretchesWithForm(owner, horizontal);
         QString reference;
         ScaleUnit from = referenceUnit(m_layout, object);
-        int64_t gap = ownerReferenceTwips(m_layout, object, rule) - designValue + extraTwips;
-        if (byForm) {
-            const LayoutObject& form = m_layout.objects.front();
+        if (byForm(object, horizontal)) {
             reference = horizontal ? m_formWidth : m_formHeight;
             (horizontal ? m_usedWidth : m_usedHeight) = true;
-            from = form.innerUnit;
-            gap = (horizontal ? form.innerWidth : form.innerHeight) - designValue + extraTwips;
+            from = m_layout.objects.front().innerUnit;
         } else {
             reference = codeName(m_layout, ownerIndex) + u'.' +
                         (owner.hasScale ? (horizontal ? QStringLiteral("ScaleWidth") : QStringLiteral("ScaleHeight"))
                                         : (horizontal ? QStringLiteral("Width") : QStringLiteral("Height")));
         }
-        return expression(reference, from, targetUnit(m_layout, object), gap, horizontal);
+        const ScaleUnit to = targetUnit(m_layout, object);
+        const int64_t start = move.design - extraTwips;
+        const int64_t designRef = designReference(object, rule);
+        if (move.share.whole())
+            return expression(reference, from, to, designRef - start, horizontal);
+        // (R - K) * n / d with K = R0 - v0 * d / n is v0 + (R - R0) * n / d; where that K is no whole number, the
+        // design value is added after the share.
+        const GrowthShare share = move.share;
+        const bool exact = (start * share.denominator) % share.numerator == 0;
+        const int64_t k = exact ? designRef - start * share.denominator / share.numerator : designRef;
+        const bool additive = k != 0 && (from == to || from == ScaleUnit::Pixels);
+        QString text = grouped(expression(reference, from, to, k, horizontal), additive) + factor(share);
+        if (!exact)
+            text += minus(-start, to == ScaleUnit::Pixels ? pixelsPerTwip(horizontal) : QString());
+        return text;
+    }
+
+    // "If NAME.PROPERTY < LOW Then ": a control of a hidden page lies HiddenTabOffset to the left of its place on
+    // the page shown, and its shown Left never falls below its design Left less its share of the owner's whole
+    // design reference (the Left it would have in an owner of no width). So it lies below that bound while hidden,
+    // whatever the size, as long as it moved less than HiddenTabOffset to the right of it: the tab control itself
+    // then shows a hidden page's controls.
+    QString pageTest(size_t object, const Plan& plan, const QString& property) const {
+        const LayoutObject& o = m_layout.objects[object];
+        const GrowthShare move = plan.share(object, ResizeRule::KeepRightGap);
+        const int64_t reference = designReference(object, ResizeRule::KeepRightGap);
+        const int64_t low = shownLeft(o) - reference * move.numerator / move.denominator - HiddenTabRounding;
+        return QStringLiteral("If ") + codeName(m_layout, object) + u'.' + property + QStringLiteral(" < ") +
+               literal(low, targetUnit(m_layout, object), true) + QStringLiteral(" Then ");
+    }
+
+    // A line has no Move: its ends are assigned one by one, X1 and X2 across, Y1 and Y2 down; the near end moves by
+    // the share that moves the line, the far end by that and the share that stretches it.
+    QStringList lineOf(size_t object, const Plan& plan) {
+        const LayoutObject& o = m_layout.objects[object];
+        const QString name = codeName(m_layout, object);
+        QStringList statements;
+        for (const LayoutAxis* axis : {&Across, &Down}) {
+            const GrowthShare move = plan.share(object, axis->position);
+            const GrowthShare stretch = plan.share(object, axis->size);
+            if (move.none() && stretch.none())
+                continue;
+            const bool reversed = axis->horizontal ? o.leftward : o.upward;
+            const QString nearEnd = axis->horizontal ? (reversed ? QStringLiteral("X2") : QStringLiteral("X1"))
+                                                     : (reversed ? QStringLiteral("Y2") : QStringLiteral("Y1"));
+            const QString farEnd = axis->horizontal ? (reversed ? QStringLiteral("X1") : QStringLiteral("X2"))
+                                                    : (reversed ? QStringLiteral("Y1") : QStringLiteral("Y2"));
+            const AxisExtent e = axisExtent(o, *axis);
+            const bool paged = axis->horizontal && followsTabPages(m_layout, object);
+            const auto assign = [&](const QString& end, const EdgeMove& edge) {
+                const QString shown =
+                    name + u'.' + end + QStringLiteral(" = ") + value(object, axis->position, edge, 0);
+                if (!paged)
+                    return shown;
+                return pageTest(object, plan, nearEnd) + name + u'.' + end + QStringLiteral(" = ") +
+                       value(object, axis->position, edge, HiddenTabOffset) + QStringLiteral(" Else ") + shown;
+            };
+            if (!move.none())
+                statements.append(assign(nearEnd, {e.start, move}));
+            statements.append(assign(farEnd, {e.end(), move.none() ? stretch : move + stretch}));
+        }
+        return statements;
     }
 
     QString change(size_t object, const std::array<QString, 4>& values) const {
@@ -188,8 +279,7 @@ QString writeProcedure(const FormLayout& layout, const Plan& plan) {
     for (size_t i = 1; i < layout.objects.size(); ++i) {
         requireFollowable(layout, i, plan);
         notes.take(layout, i, plan);
-        const QString statement = statements.of(i, plan);
-        if (!statement.isEmpty())
+        for (const QString& statement : statements.of(i, plan))
             body.append(Indent + statement);
     }
 

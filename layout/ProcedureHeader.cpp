@@ -82,7 +82,10 @@ void ProcedureNotes::take(const FormLayout& layout, size_t object, const Plan& p
             continue;
         m_pixels = m_pixels || referenceUnit(layout, object) == ScaleUnit::Pixels ||
                    targetUnit(layout, object) == ScaleUnit::Pixels;
-        m_tabs = m_tabs || (rule == ResizeRule::KeepRightGap && followsTabPages(layout, object));
+        m_tabs = m_tabs || (rule == ResizeRule::KeepRightGap && followsTabPages(layout, object)) ||
+                 (isLine(o) && isHorizontal(rule) && followsTabPages(layout, object));
+        m_shares = m_shares || !plan.share(object, rule).whole();
+        m_lines = m_lines || isLine(o);
         m_untypedContainers = m_untypedContainers || !owner.hasScale;
         m_onBars = m_onBars || stretchesWithForm(owner, isHorizontal(rule));
     }
@@ -115,9 +118,16 @@ QStringList ProcedureNotes::header(const FormLayout& layout, const MinimumClient
         lines.append(QStringLiteral("' Frames and other containers without ScaleMode place their children in twips."));
     if (m_pixels)
         lines.append(QStringLiteral("' Pixels are converted with Screen.TwipsPerPixelX and Screen.TwipsPerPixelY."));
+    if (m_shares)
+        lines.append(
+            QStringLiteral("' Some controls take a share of their owner's growth (the plan's left/2, width*2/3...)."));
+    if (m_lines)
+        lines.append(QStringLiteral("' Lines have no Move: their ends X1, X2, Y1 and Y2 are set one by one."));
     if (m_tabs)
-        lines.append(QStringLiteral("' Controls on hidden tab pages lie %1 twips to the left and keep that offset.")
-                         .arg(HiddenTabOffset));
+        lines.append(
+            QStringLiteral("' Controls on hidden tab pages lie %1 twips to the left and keep that offset; one lies "
+                           "there while it is left of its place in a tab control of no width.")
+                .arg(HiddenTabOffset));
     if (!m_overlaps.isEmpty())
         lines.append(QStringLiteral("' As the form grows, this plan makes these controls overlap: %1").arg(m_overlaps));
     for (const LeftOut* kind : {&m_unsized, &m_unnamed, &m_aligned, &m_unscaled, &m_byWidth}) {

@@ -41,4 +41,6 @@ private:
     bool m_tabs = false;
     bool m_untypedContainers = false;
     bool m_onBars = false;
+    bool m_shares = false;
+    bool m_lines = false;
 };

@@ -18,6 +18,10 @@ std::optional<ProcedureProperty> propertyNamed(const QString& name) {
         {QStringLiteral("Top"), ProcedureProperty::Top},
         {QStringLiteral("Width"), ProcedureProperty::Width},
         {QStringLiteral("Height"), ProcedureProperty::Height},
+        {QStringLiteral("X1"), ProcedureProperty::X1},
+        {QStringLiteral("Y1"), ProcedureProperty::Y1},
+        {QStringLiteral("X2"), ProcedureProperty::X2},
+        {QStringLiteral("Y2"), ProcedureProperty::Y2},
         {QStringLiteral("ScaleWidth"), ProcedureProperty::ScaleWidth},
         {QStringLiteral("ScaleHeight"), ProcedureProperty::ScaleHeight},
         {QStringLiteral("TwipsPerPixelX"), ProcedureProperty::TwipsPerPixelX},
@@ -187,9 +191,10 @@ private:
             return a;
         }
         const auto [o, property] = member();
-        if (o < 0 || (property && *property > ProcedureProperty::Height))
-            textError(QCoreApplication::translate("fenwold-layout",
-                                                  "代入できるのはコントロールの Left Top Width Height と変数だけです"));
+        if (o < 0 || (property && !isAssignable(*property)))
+            textError(QCoreApplication::translate(
+                "fenwold-layout",
+                "代入できるのはコントロールの Left Top Width Height、線の X1 Y1 X2 Y2 と変数だけです"));
         a.object = o;
         if (!property) {
             a.kind = ProcedureAction::Kind::Move;

@@ -17,7 +17,25 @@
 inline constexpr int64_t MeObject = -1;
 inline constexpr int64_t ScreenObject = -2;
 
-enum class ProcedureProperty { Left, Top, Width, Height, ScaleWidth, ScaleHeight, TwipsPerPixelX, TwipsPerPixelY };
+// A line's ends X1, Y1, X2, Y2 follow the four that other controls have; then what is only read.
+enum class ProcedureProperty {
+    Left,
+    Top,
+    Width,
+    Height,
+    X1,
+    Y1,
+    X2,
+    Y2,
+    ScaleWidth,
+    ScaleHeight,
+    TwipsPerPixelX,
+    TwipsPerPixelY
+};
+// Whether code may assign it: Left to Height, and a line's ends.
+inline bool isAssignable(ProcedureProperty property) {
+    return property <= ProcedureProperty::Y2;
+}
 
 struct ProcedureExpr {
     enum class Kind { Number, Read, Variable, Negate, Add, Subtract, Multiply, Divide };

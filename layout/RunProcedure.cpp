@@ -15,11 +15,21 @@
 
 namespace {
 
-// The geometry while the procedure runs, all in twips.
+// The geometry while the procedure runs, all in twips; for a line its ends X1, Y1, X2, Y2 in place of the four.
 struct Geometry {
     double left, top, width, height, innerWidth, innerHeight;
     bool childAssigned = false;
 };
+
+// A line's ends from its box.
+Geometry lineEnds(const LayoutObject& line, double left, double top, double width, double height) {
+    return {line.leftward ? left + width : left,
+            line.upward ? top + height : top,
+            line.leftward ? left : left + width,
+            line.upward ? top : top + height,
+            0,
+            0};
+}
 
 // VB aligns a bar to an edge of the form before the form's Resize event: it takes the growth of the client
 // area along the edge, and a bar at the bottom or right moves with that edge.
@@ -48,12 +58,18 @@ public:
         : m_layout(layout), m_exprs(exprs) {
         m_geometry.reserve(layout.objects.size());
         for (const LayoutObject& o : layout.objects)
-            m_geometry.push_back({double(o.row.OBJLEFT), double(o.row.OBJTOP), double(o.row.OBJWIDTH),
-                                  double(o.row.OBJHEIGHT), double(o.innerWidth), double(o.innerHeight)});
+            m_geometry.push_back(isLine(o)
+                                     ? lineEnds(o, o.row.OBJLEFT, o.row.OBJTOP, o.row.OBJWIDTH, o.row.OBJHEIGHT)
+                                     : Geometry{double(o.row.OBJLEFT), double(o.row.OBJTOP), double(o.row.OBJWIDTH),
+                                                double(o.row.OBJHEIGHT), double(o.innerWidth), double(o.innerHeight)});
         for (const Placement& p : before) {
             if (p.object >= m_geometry.size() || layout.objects[p.object].align != 0)
                 continue;
             Geometry& g = m_geometry[p.object];
+            if (isLine(layout.objects[p.object])) {
+                g = lineEnds(layout.objects[p.object], p.left, p.top, p.width, p.height);
+                continue;
+            }
             g.innerWidth += double(p.width) - g.width;
             g.innerHeight += double(p.height) - g.height;
             g = {double(p.left), double(p.top), double(p.width), double(p.height), g.innerWidth, g.innerHeight};
@@ -101,7 +117,10 @@ private:
     void requireProperty(int64_t object, ProcedureProperty property) const {
         const LayoutObject& o = m_layout.objects[size_t(object)];
         const bool scale = property == ProcedureProperty::ScaleWidth || property == ProcedureProperty::ScaleHeight;
-        const bool has = scale ? o.hasScale : object > 0 && hasRunTimeProperty(o, SizeProperty(int(property)));
+        const bool end = property >= ProcedureProperty::X1 && property <= ProcedureProperty::Y2;
+        const bool has = scale ? o.hasScale
+                         : end ? isLine(o)
+                               : object > 0 && !isLine(o) && hasRunTimeProperty(o, SizeProperty(int(property)));
         if (!has)
             fail(ProcedureFailure::NotSupported,
                  QCoreApplication::translate("fenwold-layout",
@@ -121,12 +140,16 @@ private:
         const Geometry& g = m_geometry[size_t(o)];
         switch (property) {
         case ProcedureProperty::Left:
+        case ProcedureProperty::X1:
             return g.left / outerUnit(o);
         case ProcedureProperty::Top:
+        case ProcedureProperty::Y1:
             return g.top / outerUnit(o);
         case ProcedureProperty::Width:
+        case ProcedureProperty::X2:
             return g.width / outerUnit(o);
         case ProcedureProperty::Height:
+        case ProcedureProperty::Y2:
             return g.height / outerUnit(o);
         case ProcedureProperty::ScaleWidth:
             return g.innerWidth / perUnit(m_layout.objects[size_t(o)].innerUnit);
@@ -194,10 +217,18 @@ private:
         const double twips = v * outerUnit(object);
         switch (property) {
         case ProcedureProperty::Left:
+        case ProcedureProperty::X1:
             g.left = twips;
             break;
         case ProcedureProperty::Top:
+        case ProcedureProperty::Y1:
             g.top = twips;
+            break;
+        case ProcedureProperty::X2:
+            g.width = twips;
+            break;
+        case ProcedureProperty::Y2:
+            g.height = twips;
             break;
         case ProcedureProperty::Width:
             g.innerWidth += twips - g.width;
@@ -235,7 +266,8 @@ private:
     // Move takes Left and then, optionally, Top, Width and Height, all read before any is set; only objects
     // with a size have it.
     void move(const ProcedureAction& a) {
-        if (!hasRunTimeProperty(m_layout.objects[size_t(a.object)], SizeProperty::Width))
+        const LayoutObject& o = m_layout.objects[size_t(a.object)];
+        if (isLine(o) || !hasRunTimeProperty(o, SizeProperty::Width))
             fail(ProcedureFailure::NotSupported,
                  QCoreApplication::translate("fenwold-layout", "%1 (%2) には Move メソッドがありません")
                      .arg(codeName(m_layout, size_t(a.object)), m_layout.objects[size_t(a.object)].row.OBJTYPE));
@@ -290,7 +322,11 @@ std::vector<Placement> runProcedure(const QString& text, const FormLayout& layou
         if (!hasRunTimeSize(layout.objects[i]))
             continue;
         const Geometry& g = run.geometry()[i];
-        placements.push_back({i, rounded(g.left), rounded(g.top), rounded(g.width), rounded(g.height)});
+        if (isLine(layout.objects[i]))
+            placements.push_back({i, rounded(std::min(g.left, g.width)), rounded(std::min(g.top, g.height)),
+                                  rounded(std::abs(g.width - g.left)), rounded(std::abs(g.height - g.top))});
+        else
+            placements.push_back({i, rounded(g.left), rounded(g.top), rounded(g.width), rounded(g.height)});
     }
     return placements;
 }

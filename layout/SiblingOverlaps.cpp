@@ -52,6 +52,14 @@ bool moves(const Plan& plan, size_t object, ResizeRule rule) {
     return plan.has(object, rule);
 }
 
+// The shares of the owner's growth that move the near and the far edge along the axis.
+GrowthShare nearRate(const Plan& plan, size_t object, const LayoutAxis& axis) {
+    return plan.share(object, axis.position);
+}
+GrowthShare farRate(const Plan& plan, size_t object, const LayoutAxis& axis) {
+    return plan.share(object, axis.position) + plan.share(object, axis.size);
+}
+
 class Sweep {
 public:
     Sweep(const FormLayout& layout, const std::vector<size_t>& children, const LayoutAxis& axis, const Plan& plan)
@@ -90,8 +98,7 @@ public:
             if (b == spans->end())
                 continue;
             for (const Span& a : *spans)
-                if (a.end <= b->start && farEdgeMoves(plan, a.object) && a.crossStart < b->crossEnd &&
-                    b->crossStart < a.crossEnd)
+                if (runsInto(plan, a, *b))
                     found.push_back(a.object);
         }
         return found;
@@ -100,6 +107,12 @@ public:
 private:
     bool farEdgeMoves(const Plan& plan, size_t object) const {
         return moves(plan, object, m_axis.size) || moves(plan, object, m_axis.position);
+    }
+
+    // A lies before B, beside it across, and its far edge moves faster than B's near edge.
+    bool runsInto(const Plan& plan, const Span& a, const Span& b) const {
+        return a.end <= b.start && a.crossStart < b.crossEnd && b.crossStart < a.crossEnd &&
+               nearRate(plan, b.object, m_axis) < farRate(plan, a.object, m_axis);
     }
 
     template <typename Conflict> void runOn(std::vector<Span>& spans, const Plan& plan, Conflict& conflict) {
@@ -124,9 +137,19 @@ private:
                 if (farEdgeMoves(plan, a.object))
                     reach.add(a.crossStart, a.crossEnd);
             }
-            if (!moves(plan, b.object, m_axis.position) && reach.reaches(b.crossEnd, b.crossStart))
+            if (!moves(plan, b.object, m_axis.position) ? reach.reaches(b.crossEnd, b.crossStart)
+                                                        : movesWithPart(plan, spans, byEnd, ended, b))
                 conflict(b.object);
         }
+    }
+
+    // A span that moves with part of the growth: whether one that ended before it runs into it. Few spans move so.
+    bool movesWithPart(const Plan& plan, const std::vector<Span>& spans, const std::vector<size_t>& byEnd, size_t ended,
+                       const Span& b) const {
+        if (nearRate(plan, b.object, m_axis).whole())
+            return false;
+        return std::any_of(byEnd.begin(), byEnd.begin() + std::ptrdiff_t(ended),
+                           [&](size_t a) { return runsInto(plan, spans[a], b); });
     }
 
     const LayoutAxis& m_axis;
@@ -135,7 +158,7 @@ private:
 };
 
 void removeRule(Plan& plan, size_t object, ResizeRule rule) {
-    plan.rules[object] &= uint8_t(~(1u << int(rule)));
+    plan.remove(object, rule);
 }
 
 } // namespace

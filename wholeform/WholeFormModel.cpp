@@ -69,9 +69,6 @@ QString WholeFormModel::withoutSizeReason(size_t object) const {
         return QString();
     if (o.row.OBJTYPE == u"VB.Menu")
         return QCoreApplication::translate("fenwold-wholeform", "メニューには大きさがありません");
-    if (o.row.OBJTYPE == u"VB.Line")
-        return QCoreApplication::translate("fenwold-wholeform",
-                                           "線には大きさがありません (X1, Y1, X2, Y2 で引かれます)");
     if (o.row.OBJTYPE == u"VB.Timer")
         return QCoreApplication::translate("fenwold-wholeform", "タイマーは実行時に見えず、大きさがありません");
     return QCoreApplication::translate("fenwold-wholeform",
@@ -83,15 +80,18 @@ QString WholeFormModel::refusal(size_t object, ResizeRule rule) const {
 }
 
 void WholeFormModel::setRule(size_t object, ResizeRule rule, bool on) {
+    setRule(object, rule, on ? WholeGrowth : NoGrowth);
+}
+
+void WholeFormModel::setRule(size_t object, ResizeRule rule, GrowthShare share) {
     if (object >= m_layout.objects.size())
         throw Failure(Failure::SubscriptOutOfRange,
                       QCoreApplication::translate("fenwold-wholeform", "そのオブジェクトはありません"));
-    if (on) {
-        if (const QString why = planRuleRefusal(m_layout, m_plan, object, rule); !why.isEmpty())
+    if (!share.none()) {
+        if (const QString why = planRuleRefusal(m_layout, m_plan, object, rule, share); !why.isEmpty())
             throw Failure(Failure::InvalidArgument, why);
     }
-    const uint8_t bit = uint8_t(1u << int(rule));
-    m_plan.rules[object] = on ? uint8_t(m_plan.rules[object] | bit) : uint8_t(m_plan.rules[object] & ~bit);
+    m_plan.add(object, rule, share);
     planChanged();
 }
 

@@ -72,14 +72,16 @@ public:
 
     // Every object but the form, by owner: the children of an object in file order.
     std::vector<size_t> childrenOf(size_t object) const;
-    // Why the object has no size at run time (a menu, a timer, a line, a control invisible at run time); empty when
+    // Why the object has no size at run time (a menu, a timer, a control invisible at run time); empty when
     // it has one.
     QString withoutSizeReason(size_t object) const;
     // Why the object cannot follow the rule (the plan file's text); empty when it can.
     QString refusal(size_t object, ResizeRule rule) const;
 
-    // Sets or clears one rule. Throws Failure::InvalidArgument with the refusal for a rule the object cannot follow.
+    // Sets or clears one rule, with all of the owner's growth or a share of it (NoGrowth clears it). Throws
+    // Failure::InvalidArgument with the refusal for a rule the object cannot follow, or not with that share.
     void setRule(size_t object, ResizeRule rule, bool on);
+    void setRule(size_t object, ResizeRule rule, GrowthShare share);
     // The plan the design suggests.
     void useInferredPlan();
     // The plan as a plan file holds it, and one read from such a text (throws Failure naming the line).

@@ -772,10 +772,6 @@ exist, are reported on standard error (the exit status stays 0). A file that is 
         <translation>%1 is already on an earlier line</translation>
     </message>
     <message>
-        <source>不明な RULE です: %1</source>
-        <translation>unknown RULE: %1</translation>
-    </message>
-    <message>
         <source>%1 は %2 に従えません: %3</source>
         <translation>%1 cannot follow %2: %3</translation>
     </message>
@@ -830,10 +826,6 @@ exist, are reported on standard error (the exit status stays 0). A file that is 
     <message>
         <source>オブジェクトはこのプロパティをサポートしていません: %1</source>
         <translation>object doesn&apos;t support this property: %1</translation>
-    </message>
-    <message>
-        <source>代入できるのはコントロールの Left Top Width Height と変数だけです</source>
-        <translation>only a control&apos;s Left, Top, Width and Height and local variables can be assigned</translation>
     </message>
     <message>
         <source>Move の引数が多すぎます</source>
@@ -938,6 +930,30 @@ exist, are reported on standard error (the exit status stays 0). A file that is 
     <message>
         <source>%1 には %2 と %3 を一緒に指定できません (両方に従うと、親が大きくなる速さの 2 倍で親からはみ出します)。どちらか一方にしてください</source>
         <translation>%1 cannot take %2 and %3 together (following both, it runs off its owner twice as fast as the owner grows). Keep one of them</translation>
+    </message>
+    <message>
+        <source>縦の線には横幅がありません (X1 = X2)</source>
+        <translation>a vertical line has no width (X1 = X2)</translation>
+    </message>
+    <message>
+        <source>横の線には高さがありません (Y1 = Y2)</source>
+        <translation>a horizontal line has no height (Y1 = Y2)</translation>
+    </message>
+    <message>
+        <source>%1 には %2 と %3 を一緒に指定できません (動かす割合と広げる割合の和が 1 を超え、親より速く伸びて親からはみ出します)。和を 1 以下にしてください</source>
+        <translation>%1 cannot take %2 and %3 together (the share that moves it and the share that widens it add up to more than 1, so it grows faster than its owner and runs off it). Keep their sum at 1 or less</translation>
+    </message>
+    <message>
+        <source>%1 には既に %2 があります: %3</source>
+        <translation>%1 already has %2: %3</translation>
+    </message>
+    <message>
+        <source>代入できるのはコントロールの Left Top Width Height、線の X1 Y1 X2 Y2 と変数だけです</source>
+        <translation>only a control&apos;s Left, Top, Width and Height, a line&apos;s X1, Y1, X2 and Y2 and local variables can be assigned</translation>
+    </message>
+    <message>
+        <source>不明な RULE です: %1</source>
+        <translation>unknown RULE: %1</translation>
     </message>
 </context>
 <context>

@@ -364,9 +364,9 @@ void TestLayout::samplePlans_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("rules");
     // What a VB developer would give the sample's forms by hand; every other control stays.
-    QTest::newRow("the main form") << "frmMain.frm"
-                                   << QStringList{"lstName width", "txtMemo width height", "cmdOK right bottom",
-                                                  "cmdCancel right bottom", "lblClock bottom"};
+    QTest::newRow("the main form") << "frmMain.frm" << QStringList{"lstName width",      "txtMemo width height",
+                                                                   "cmdOK right bottom", "cmdCancel right bottom",
+                                                                   "linRule width",      "lblClock bottom"};
     QTest::newRow("the tab dialog") << "frmDetail.frm"
                                     << QStringList{"tabDetail width height", "txtNote width height",
                                                    "fraPhone width height",  "txtPhone(1) width",
@@ -429,7 +429,7 @@ void TestLayout::procedureLines_data() {
     QTest::newRow("a control of a tab control keeps to its page, shown or hidden")
         << formWith(control("TabDlg.SSTab", "tabPages", 0, 0, 6000, 4000, button("cmdHidden", -70200, 3400, 1095, 495)))
         << "cmdHidden right"
-        << "If cmdHidden.Left < -37500 Then cmdHidden.Left = tabPages.Width - 76200 Else cmdHidden.Left = "
+        << "If cmdHidden.Left < -1215 Then cmdHidden.Left = tabPages.Width - 76200 Else cmdHidden.Left = "
            "tabPages.Width - 1200";
     QTest::newRow("the procedure returns at once while the form is minimized")
         << formWith(button("lst", 120, 120, 5760, 1000)) << "lst width"
@@ -460,7 +460,7 @@ void TestLayout::procedureLines_data() {
     QTest::newRow("a Move on a hidden tab page keeps to its page")
         << formWith(control("TabDlg.SSTab", "tabPages", 0, 0, 6000, 4000, button("cmdHidden", -70200, 3400, 1095, 495)))
         << "cmdHidden right bottom"
-        << "If cmdHidden.Left < -37500 Then cmdHidden.Move tabPages.Width - 76200, tabPages.Height - 600 Else "
+        << "If cmdHidden.Left < -1215 Then cmdHidden.Move tabPages.Width - 76200, tabPages.Height - 600 Else "
            "cmdHidden.Move tabPages.Width - 1200, tabPages.Height - 600";
     QTest::newRow("the least size of a chain adds the gaps of every owner")
         << formWith(frame("fra", 120, 120, 5760, 2000, button("lst", 120, 240, 5000, 1000))) << "fra width\nlst width"
@@ -469,7 +469,7 @@ void TestLayout::procedureLines_data() {
         << formWith(control("VB.Menu", "mnuFile", 0, 0, 0, 0) + control("VB.Line", "linTop", 0, 0, 0, 0) +
                     InvisibleReport + button("lst", 120, 120, 5760, 1000))
         << "lst width"
-        << "' No size at run time, left out: mnuFile, linTop, rpt";
+        << "' No size at run time, left out: mnuFile, rpt";
     QTest::newRow("a control invisible at run time may keep its place") << formWith(InvisibleReport) << "rpt right"
                                                                         << "rpt.Left = W - 1000";
     QStringList mdiForm = formWith(control("VB.PictureBox", "picTool", 0, 0, 6000, 500,

@@ -109,7 +109,8 @@ void TestLayoutCorpus::corpus() {
     // A plan file with both is refused; the guess never makes one.
     for (size_t i = 0; i < layout.objects.size(); ++i)
         for (const ResizeRule rule : AllResizeRules)
-            QVERIFY2(!inferred.has(i, rule) || !contradictingRule(inferred, i, rule), qPrintable(codeName(layout, i)));
+            QVERIFY2(!inferred.has(i, rule) || !contradictingRule(inferred, i, rule, inferred.share(i, rule)),
+                     qPrintable(codeName(layout, i)));
     const QString procedure = writeProcedure(layout, inferred);
     const LayoutObject& form = layout.objects.front();
     try {

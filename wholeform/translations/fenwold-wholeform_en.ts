@@ -12,10 +12,6 @@
         <translation>A menu has no size</translation>
     </message>
     <message>
-        <source>線には大きさがありません (X1, Y1, X2, Y2 で引かれます)</source>
-        <translation>A line has no size (it is drawn by X1, Y1, X2, Y2)</translation>
-    </message>
-    <message>
         <source>タイマーは実行時に見えず、大きさがありません</source>
         <translation>A timer is invisible at run time and has no size</translation>
     </message>

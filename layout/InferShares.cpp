@@ -1,0 +1,176 @@
+#include "InferShares.h"
+
+#include "LayoutAxis.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Two places or sizes that a hand drawing the same one twice may miss by: two pixels.
+constexpr int64_t SameTwips = 2 * TwipsPerPixel;
+
+bool same(int64_t a, int64_t b) {
+    return std::abs(a - b) <= SameTwips;
+}
+
+struct Member {
+    size_t object;
+    AxisExtent e;
+};
+
+class Shares {
+public:
+    Shares(const FormLayout& layout, Plan& plan, const PlanThresholds& t) : m_layout(layout), m_plan(plan), m_t(t) {}
+
+    void planChildren(const std::vector<size_t>& children, const LayoutAxis& axis) {
+        std::vector<Member> members;
+        for (size_t child : children)
+            members.push_back({child, axisExtent(m_layout.objects[child], axis)});
+        const int64_t length = ownerReferenceTwips(m_layout, children.front(), axis.size);
+        const int64_t crossLength = ownerReferenceTwips(m_layout, children.front(), axis.crossSize);
+        std::vector<std::vector<Member>> centred;
+        for (std::vector<Member>& band : bands(members)) {
+            std::sort(band.begin(), band.end(), [](const Member& a, const Member& b) { return a.e.start < b.e.start; });
+            if (!split(band, members, length, axis) && isCentred(band, length, crossLength, axis))
+                centred.push_back(std::move(band));
+        }
+        // A row that is centred by chance lines up with a control of another row, one that stays: a row of a grid
+        // of labels and fields moves with the grid or not at all.
+        std::vector<char> moving(m_layout.objects.size(), 0);
+        for (const std::vector<Member>& band : centred)
+            for (const Member& m : band)
+                moving[m.object] = 1;
+        for (const std::vector<Member>& band : centred) {
+            const bool alone = std::none_of(band.begin(), band.end(), [&](const Member& m) {
+                return std::any_of(members.begin(), members.end(), [&](const Member& other) {
+                    return !moving[other.object] && (same(other.e.start, m.e.start) || same(other.e.end(), m.e.end()));
+                });
+            });
+            if (alone)
+                for (const Member& m : band)
+                    m_plan.add(m.object, axis.position, GrowthShare{1, 2});
+        }
+    }
+
+private:
+    // The siblings that lie beside each other across, each group in its own band along the axis.
+    static std::vector<std::vector<Member>> bands(std::vector<Member> members) {
+        std::sort(members.begin(), members.end(),
+                  [](const Member& a, const Member& b) { return a.e.crossStart < b.e.crossStart; });
+        std::vector<std::vector<Member>> found;
+        int64_t reach = INT64_MIN;
+        for (const Member& m : members) {
+            if (found.empty() || m.e.crossStart >= reach)
+                found.emplace_back();
+            found.back().push_back(m);
+            reach = std::max(reach, m.e.crossEnd());
+        }
+        return found;
+    }
+
+    bool followsAlong(size_t object, const LayoutAxis& axis) const {
+        return m_plan.has(object, axis.size) || m_plan.has(object, axis.position);
+    }
+
+    void give(size_t object, const LayoutAxis& axis, GrowthShare move, GrowthShare widen) {
+        m_plan.remove(object, axis.position);
+        m_plan.remove(object, axis.size);
+        m_plan.add(object, axis.position, move);
+        m_plan.add(object, axis.size, widen);
+    }
+
+    // Equal panes side by side that fill the owner.
+    bool split(const std::vector<Member>& band, const std::vector<Member>& siblings, int64_t length,
+               const LayoutAxis& axis) {
+        const size_t k = band.size();
+        if (k < 2 || int64_t(k) > ShareDenominatorLimit || band.front().e.start > m_t.edgeTwips ||
+            length - band.back().e.end() > m_t.edgeTwips)
+            return false;
+        const Member& first = band.front();
+        bool widened = false;
+        for (size_t i = 0; i < k; ++i) {
+            const Member& m = band[i];
+            if (m_layout.objects[m.object].row.OBJTYPE != m_layout.objects[first.object].row.OBJTYPE ||
+                !same(m.e.length, first.e.length) || !same(m.e.crossStart, first.e.crossStart) ||
+                !same(m.e.crossLength, first.e.crossLength) || m.e.length <= 0 ||
+                (i > 0 && (m.e.start < band[i - 1].e.end() || m.e.start - band[i - 1].e.end() > m_t.nearTwips)) ||
+                !mayFollow(m_layout, m.object, axis.size) || (i > 0 && !mayFollow(m_layout, m.object, axis.position)))
+                return false;
+            widened = widened || m_plan.has(m.object, axis.size);
+        }
+        if (!widened)
+            return false;
+        const int32_t parts = int32_t(k);
+        for (size_t i = 0; i < k; ++i)
+            give(band[i].object, axis, i == 0 ? NoGrowth : *growthShare(int64_t(i), parts), *growthShare(1, parts));
+        // What stands in the column of a pane, above or below it, keeps to the pane's near or far edge.
+        for (const Member& c : siblings) {
+            if (m_plan.has(c.object, axis.size) || !mayFollow(m_layout, c.object, axis.position))
+                continue;
+            for (size_t i = 0; i < k; ++i) {
+                const AxisExtent& pane = band[i].e;
+                if (c.object == band[i].object || c.e.start < pane.start - SameTwips ||
+                    c.e.end() > pane.end() + SameTwips)
+                    continue;
+                const int64_t edge = same(c.e.end(), pane.end()) ? int64_t(i) + 1 : int64_t(i);
+                m_plan.remove(c.object, axis.position);
+                if (edge > 0)
+                    m_plan.add(c.object, axis.position, *growthShare(edge, parts));
+                break;
+            }
+        }
+        return true;
+    }
+
+    // A control or row of controls centred in the owner.
+    bool isCentred(const std::vector<Member>& band, int64_t length, int64_t crossLength, const LayoutAxis& axis) const {
+        int64_t start = INT64_MAX, end = INT64_MIN, crossStart = INT64_MAX, crossEnd = INT64_MIN;
+        bool oneType = true;
+        for (const Member& m : band) {
+            if (followsAlong(m.object, axis) || !mayFollow(m_layout, m.object, axis.position))
+                return false;
+            start = std::min(start, m.e.start);
+            end = std::max(end, m.e.end());
+            crossStart = std::min(crossStart, m.e.crossStart);
+            crossEnd = std::max(crossEnd, m.e.crossEnd());
+            oneType =
+                oneType && m_layout.objects[m.object].row.OBJTYPE == m_layout.objects[band.front().object].row.OBJTYPE;
+        }
+        const int64_t margin = std::min(start, length - end);
+        const double near = std::max(double(m_t.edgeTwips), m_t.nearShare * double(length));
+        const bool atEdge = crossStart <= m_t.edgeTwips || crossLength - crossEnd <= m_t.edgeTwips;
+        return same(start, length - end) && double(margin) > near && !(band.size() > 1 && oneType && atEdge);
+    }
+
+    const FormLayout& m_layout;
+    Plan& m_plan;
+    const PlanThresholds& m_t;
+};
+
+} // namespace
+
+Plan inferShares(const FormLayout& layout, Plan plan, const PlanThresholds& thresholds) {
+    if (layout.objects.front().fixedSize)
+        return plan;
+    std::vector<std::vector<size_t>> children(layout.objects.size());
+    std::vector<char> paged(layout.objects.size(), 0);
+    for (size_t i = 1; i < layout.objects.size(); ++i) {
+        const LayoutObject& o = layout.objects[i];
+        if (!hasRunTimeSize(o) || o.align != 0)
+            continue;
+        children[o.owner].push_back(i);
+        // The pages of a tab control lie over each other: their controls are no row.
+        paged[o.owner] = paged[o.owner] || followsTabPages(layout, i);
+    }
+    Shares shares(layout, plan, thresholds);
+    for (size_t owner = 0; owner < layout.objects.size(); ++owner) {
+        if (children[owner].empty() || paged[owner])
+            continue;
+        for (const LayoutAxis& axis : LayoutAxes)
+            if (owner == 0 || plan.has(owner, axis.size) || stretchesWithForm(layout.objects[owner], axis.horizontal))
+                shares.planChildren(children[owner], axis);
+    }
+    return plan;
+}
