@@ -30,12 +30,16 @@ public:
             members.push_back({child, axisExtent(m_layout.objects[child], axis)});
         const int64_t length = ownerReferenceTwips(m_layout, children.front(), axis.size);
         const int64_t crossLength = ownerReferenceTwips(m_layout, children.front(), axis.crossSize);
-        std::vector<std::vector<Member>> centred;
-        for (std::vector<Member>& band : bands(members)) {
+        std::vector<std::vector<Member>> rows = bands(members);
+        for (std::vector<Member>& band : rows) {
             std::sort(band.begin(), band.end(), [](const Member& a, const Member& b) { return a.e.start < b.e.start; });
-            if (!split(band, members, length, axis) && isCentred(band, length, crossLength, axis))
-                centred.push_back(std::move(band));
+            split(band, members, length, axis);
         }
+        // After the splits: what stands in a pane's column already follows it.
+        std::vector<std::vector<Member>> centred;
+        for (std::vector<Member>& band : rows)
+            if (isCentred(band, length, crossLength, axis))
+                centred.push_back(std::move(band));
         // A row that is centred by chance lines up with a control of another row, one that stays: a row of a grid
         // of labels and fields moves with the grid or not at all.
         std::vector<char> moving(m_layout.objects.size(), 0);
@@ -82,12 +86,12 @@ private:
     }
 
     // Equal panes side by side that fill the owner.
-    bool split(const std::vector<Member>& band, const std::vector<Member>& siblings, int64_t length,
+    void split(const std::vector<Member>& band, const std::vector<Member>& siblings, int64_t length,
                const LayoutAxis& axis) {
         const size_t k = band.size();
         if (k < 2 || int64_t(k) > ShareDenominatorLimit || band.front().e.start > m_t.edgeTwips ||
             length - band.back().e.end() > m_t.edgeTwips)
-            return false;
+            return;
         const Member& first = band.front();
         bool widened = false;
         for (size_t i = 0; i < k; ++i) {
@@ -97,11 +101,11 @@ private:
                 !same(m.e.crossLength, first.e.crossLength) || m.e.length <= 0 ||
                 (i > 0 && (m.e.start < band[i - 1].e.end() || m.e.start - band[i - 1].e.end() > m_t.nearTwips)) ||
                 !mayFollow(m_layout, m.object, axis.size) || (i > 0 && !mayFollow(m_layout, m.object, axis.position)))
-                return false;
+                return;
             widened = widened || m_plan.has(m.object, axis.size);
         }
         if (!widened)
-            return false;
+            return;
         const int32_t parts = int32_t(k);
         for (size_t i = 0; i < k; ++i)
             give(band[i].object, axis, i == 0 ? NoGrowth : *growthShare(int64_t(i), parts), *growthShare(1, parts));
@@ -121,7 +125,6 @@ private:
                 break;
             }
         }
-        return true;
     }
 
     // A control or row of controls centred in the owner.

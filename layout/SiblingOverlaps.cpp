@@ -70,7 +70,8 @@ public:
                              : 2 * std::max<int64_t>(0, ownerReferenceTwips(layout, children.front(), axis.crossSize));
         for (size_t child : children) {
             const LayoutObject& o = layout.objects[child];
-            if (o.row.OBJWIDTH <= 0 || o.row.OBJHEIGHT <= 0 || o.align != 0)
+            // A line is as thin as it is drawn, yet a control may still run over it.
+            if ((!isLine(o) && (o.row.OBJWIDTH <= 0 || o.row.OBJHEIGHT <= 0)) || o.align != 0)
                 continue;
             const AxisExtent e = axisExtent(o, axis);
             // Drawn by hand, one control may reach a little into the next (a grid a row into the box below it): it

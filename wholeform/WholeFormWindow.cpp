@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -53,6 +54,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
+// The shares the menu of a rule offers besides all of the growth: halves, thirds and quarters, as the hand-written
+// procedures split a form.
+constexpr GrowthShare OfferedShares[] = {{1, 2}, {1, 3}, {2, 3}, {1, 4}, {3, 4}};
+
 QSettings settings() {
     return QSettings(QStringLiteral("Fenwold"), QStringLiteral("Fenwold"));
 }
@@ -85,6 +90,10 @@ void WholeFormWindow::build() {
         headings.append(
             QStringLiteral("%1\n(%2)").arg(headingLines(ruleDescription(word.rule)), QLatin1String(word.word)));
     tree->setHeaderLabels(headings);
+    for (int column = 1; column < headings.size(); ++column)
+        tree->headerItem()->setToolTip(
+            column, QCoreApplication::translate("fenwold-wholeform",
+                                                "右クリックで、親が大きくなった分のうち従う割合を選べます (1/2 など)"));
     tree->header()->setDefaultAlignment(Qt::AlignCenter);
     // The dialog's captions are long: each rule column as wide as its heading, so that none is cut short.
     for (int column = 1; column < headings.size(); ++column)
@@ -153,6 +162,8 @@ void WholeFormWindow::build() {
     layout->addLayout(buttons);
 
     connect(tree, &QTreeWidget::itemChanged, this, &WholeFormWindow::ruleToggled);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree, &QTreeWidget::customContextMenuRequested, this, &WholeFormWindow::shareMenuWanted);
     connect(tree, &QTreeWidget::currentItemChanged, this, &WholeFormWindow::rowChosen);
     connect(preview, &FormPreview::clientSizeWanted, this, &WholeFormWindow::runAtSize);
     connect(preview, &FormPreview::objectClicked, this, &WholeFormWindow::objectClicked);
@@ -238,8 +249,15 @@ void WholeFormWindow::showPlan() {
     const FormLayout& layout = m_model.layout();
     for (size_t i = 1; i < layout.objects.size(); ++i)
         for (ResizeRule rule : AllResizeRules)
-            if (m_model.refusal(i, rule).isEmpty() && m_model.withoutSizeReason(i).isEmpty())
-                m_rows[i]->setCheckState(columnOf(rule), m_model.plan().has(i, rule) ? Qt::Checked : Qt::Unchecked);
+            if (m_model.refusal(i, rule).isEmpty() && m_model.withoutSizeReason(i).isEmpty()) {
+                const GrowthShare share = m_model.plan().share(i, rule);
+                m_rows[i]->setCheckState(columnOf(rule), share.none() ? Qt::Unchecked : Qt::Checked);
+                // A share shows beside its check box; all of the growth needs no word.
+                m_rows[i]->setText(columnOf(rule),
+                                   share.none() || share.whole()
+                                       ? QString()
+                                       : QStringLiteral("%1/%2").arg(share.numerator).arg(share.denominator));
+            }
     m_filling = false;
     procedure->setPlainText(m_model.procedureText());
     PictureMarks marks = preview->marks();
@@ -271,8 +289,48 @@ void WholeFormWindow::runAtSize(ClientSize client) {
 void WholeFormWindow::ruleToggled(QTreeWidgetItem* row, int column) {
     if (m_filling || column < 1 || column > 4)
         return;
+    chooseShare(objectOf(row), AllResizeRules[size_t(column - 1)],
+                row->checkState(column) == Qt::Checked ? WholeGrowth : NoGrowth);
+}
+
+QMenu* WholeFormWindow::shareMenu(size_t object, ResizeRule rule) {
+    if (object == 0 || object >= m_rows.size() || !m_model.refusal(object, rule).isEmpty() ||
+        !m_model.withoutSizeReason(object).isEmpty())
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("shareMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const GrowthShare current = m_model.plan().share(object, rule);
+    const auto offer = [&](const QString& text, GrowthShare share) {
+        QAction* action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(share == current);
+        connect(action, &QAction::triggered, this, [this, object, rule, share] { chooseShare(object, rule, share); });
+    };
+    offer(QCoreApplication::translate("fenwold-wholeform", "従わない"), NoGrowth);
+    offer(QCoreApplication::translate("fenwold-wholeform", "大きくなった分すべて (%1)").arg(ruleWord(rule)),
+          WholeGrowth);
+    for (const GrowthShare share : OfferedShares)
+        offer(QCoreApplication::translate("fenwold-wholeform", "大きくなった分の %1/%2 (%3)")
+                  .arg(share.numerator)
+                  .arg(share.denominator)
+                  .arg(ruleWord(rule, share)),
+              share);
+    return menu;
+}
+
+void WholeFormWindow::shareMenuWanted(const QPoint& at) {
+    QTreeWidgetItem* row = tree->itemAt(at);
+    const int column = tree->columnAt(at.x());
+    if (!row || column < 1 || column > 4)
+        return;
+    if (QMenu* menu = shareMenu(objectOf(row), AllResizeRules[size_t(column - 1)]))
+        menu->popup(tree->viewport()->mapToGlobal(at));
+}
+
+void WholeFormWindow::chooseShare(size_t object, ResizeRule rule, GrowthShare share) {
     try {
-        m_model.setRule(objectOf(row), AllResizeRules[size_t(column - 1)], row->checkState(column) == Qt::Checked);
+        m_model.setRule(object, rule, share);
         showPlan();
     } catch (...) {
         ReportFailure(this, failureInFlight());

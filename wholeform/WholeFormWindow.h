@@ -8,6 +8,7 @@
 class FormPreview;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -32,6 +33,9 @@ public:
     static size_t objectOf(const QTreeWidgetItem* row);
     // The tree column of a rule.
     static int columnOf(ResizeRule rule) { return 1 + int(rule); }
+    // The menu that chooses how much of the owner's growth the object follows by the rule: none, all, or a share.
+    // It deletes itself once closed; null for a rule the object cannot follow.
+    QMenu* shareMenu(size_t object, ResizeRule rule);
 
     QTreeWidget* tree;
     FormPreview* preview;
@@ -60,6 +64,8 @@ private:
     void showPlan();
     void runAtSize(ClientSize client);
     void ruleToggled(QTreeWidgetItem* row, int column);
+    void shareMenuWanted(const QPoint& at);
+    void chooseShare(size_t object, ResizeRule rule, GrowthShare share);
     void rowChosen();
     void objectClicked(size_t object);
     void copyText();

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -128,6 +129,65 @@ private slots:
                  qPrintable(modal.texts().front()));
         QVERIFY(!window.model().plan().has(ok, ResizeRule::KeepWidthGap));
         QCOMPARE(window.rowOf(ok)->checkState(WholeFormWindow::columnOf(ResizeRule::KeepWidthGap)), Qt::Unchecked);
+    }
+
+    // The menu of a rule gives a share of the growth: the cell shows it, the procedure takes it, a share that runs
+    // the control off its owner with another rule is refused, and the share comes back from a plan file and from
+    // the procedure written into the form.
+    void aShareOfTheGrowthIsChosenFromTheMenuAndComesBack() {
+        Sample sample;
+        const QString form = sample.path("frmMain.frm");
+        WholeFormWindow window;
+        QVERIFY(window.openForm(form));
+        const size_t list = objectNamed(window.model(), QStringLiteral("lstName"));
+        const int widthColumn = WholeFormWindow::columnOf(ResizeRule::KeepWidthGap);
+        const auto choose = [&](size_t object, ResizeRule rule, const QString& word) {
+            QMenu* menu = window.shareMenu(object, rule);
+            QVERIFY(menu);
+            const QList<QAction*> actions = menu->actions();
+            const auto found = std::find_if(actions.begin(), actions.end(),
+                                            [&](QAction* a) { return a->text().endsWith(u'(' + word + u')'); });
+            QVERIFY2(found != actions.end(), qPrintable(word));
+            (*found)->trigger();
+            menu->close();
+        };
+        choose(list, ResizeRule::KeepWidthGap, QStringLiteral("width/2"));
+        QCOMPARE(window.model().plan().share(list, ResizeRule::KeepWidthGap), (GrowthShare{1, 2}));
+        QCOMPARE(window.rowOf(list)->checkState(widthColumn), Qt::Checked);
+        QCOMPARE(window.rowOf(list)->text(widthColumn), QStringLiteral("1/2"));
+        QVERIFY2(window.procedure->toPlainText().contains(QStringLiteral("lstName.Width = (W + ")),
+                 qPrintable(window.procedure->toPlainText()));
+        QVERIFY(window.model().planText().contains(QStringLiteral("\nlstName width/2\n")));
+
+        const size_t ok = objectNamed(window.model(), QStringLiteral("cmdOK"));
+        ModalRecorder modal;
+        choose(ok, ResizeRule::KeepWidthGap, QStringLiteral("width/2"));
+        QCOMPARE(modal.texts().size(), 1);
+        QVERIFY2(modal.texts().front().contains(QStringLiteral("和を 1 以下")), qPrintable(modal.texts().front()));
+        QVERIFY(!window.model().plan().has(ok, ResizeRule::KeepWidthGap));
+        choose(ok, ResizeRule::KeepRightGap, QStringLiteral("left/2"));
+        choose(ok, ResizeRule::KeepWidthGap, QStringLiteral("width/2"));
+        QCOMPARE(window.model().plan().share(ok, ResizeRule::KeepWidthGap), (GrowthShare{1, 2}));
+        // Clicking the box of a share makes it none again.
+        window.rowOf(ok)->setCheckState(widthColumn, Qt::Unchecked);
+        QVERIFY(!window.model().plan().has(ok, ResizeRule::KeepWidthGap));
+        QCOMPARE(window.rowOf(ok)->text(widthColumn), QString());
+
+        const QString planPath = sample.path("shares.plan");
+        modal.saveAnswers = {planPath};
+        window.cmdSavePlan->click();
+        modal.questionAnswers = {true};
+        window.cmdWrite->click();
+        WholeFormWindow again;
+        QVERIFY(again.openForm(form));
+        QVERIFY(again.model().embedded());
+        QVERIFY(again.model().plan() == window.model().plan());
+        again.cmdInferred->click();
+        QVERIFY(!(again.model().plan() == window.model().plan()));
+        modal.fileAnswers = {planPath};
+        again.cmdOpenPlan->click();
+        QVERIFY(again.model().plan() == window.model().plan());
+        QCOMPARE(again.rowOf(ok)->text(WholeFormWindow::columnOf(ResizeRule::KeepRightGap)), QStringLiteral("1/2"));
     }
 
     // A form read in a code page that does not fit shows the notice fenwold-cli gives; one that fits shows none.

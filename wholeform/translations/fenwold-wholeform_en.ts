@@ -131,5 +131,21 @@
         <source>エラー番号: %1</source>
         <translation>Error number: %1</translation>
     </message>
+    <message>
+        <source>右クリックで、親が大きくなった分のうち従う割合を選べます (1/2 など)</source>
+        <translation>Right-click a rule to choose the share of the owner&apos;s growth it follows (1/2 and so on)</translation>
+    </message>
+    <message>
+        <source>従わない</source>
+        <translation>Not followed</translation>
+    </message>
+    <message>
+        <source>大きくなった分すべて (%1)</source>
+        <translation>All of the growth (%1)</translation>
+    </message>
+    <message>
+        <source>大きくなった分の %1/%2 (%3)</source>
+        <translation>%1/%2 of the growth (%3)</translation>
+    </message>
 </context>
 </TS>
