@@ -167,11 +167,12 @@ private:
         const int64_t designRef = designReference(object, rule);
         if (move.share.whole())
             return expression(reference, from, to, designRef - start, horizontal);
-        // (R - K) * n / d with K = R0 - v0 * d / n is v0 + (R - R0) * n / d; where that K is no whole number, the
-        // design value is added after the share.
+        // (R - K) * n / d with K = R0 - v0 * d / n is v0 + (R - R0) * n / d, as a centred control's (W - 1200) / 2;
+        // where that K is no whole number, or less than nothing, the design value follows the share of the growth.
         const GrowthShare share = move.share;
-        const bool exact = (start * share.denominator) % share.numerator == 0;
-        const int64_t k = exact ? designRef - start * share.denominator / share.numerator : designRef;
+        const int64_t scaled = start * share.denominator;
+        const bool exact = scaled % share.numerator == 0 && designRef - scaled / share.numerator >= 0;
+        const int64_t k = exact ? designRef - scaled / share.numerator : designRef;
         const bool additive = k != 0 && (from == to || from == ScaleUnit::Pixels);
         QString text = grouped(expression(reference, from, to, k, horizontal), additive) + factor(share);
         if (!exact)

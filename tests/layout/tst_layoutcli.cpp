@@ -16,6 +16,7 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void planFedBackGivesTheSameProcedure();
+    void sharesComeBackFromAPlanFileAndFromTheAppliedForm();
     void fixedDialogPlanSaysWhyNothingFollows();
     void previewJsonIsExactlyTheArray();
     void previewPicture();
@@ -85,6 +86,30 @@ void TestLayoutCli::planFedBackGivesTheSameProcedure() {
     QCOMPARE(given.output, inferred.output);
     QVERIFY2(given.output.contains(QStringLiteral("\r\n    cmdAct(0).Move W - 1200, H - 600\r\n")),
              qPrintable(given.output));
+}
+
+// A plan with shares runs in the preview, and apply writes it into the form, whose procedure then carries it:
+// plan reads it back word for word, and procedure writes the same text from it.
+void TestLayoutCli::sharesComeBackFromAPlanFileAndFromTheAppliedForm() {
+    const QString form = m_dir.filePath("Shares.frm");
+    QFile::remove(form);
+    QVERIFY(QFile::copy(m_form, form));
+    const QString text = QStringLiteral("cmdAct(0) left/2 bottom\n一覧 width*2/3 height/4\n");
+    const QString planFile = writeFile(m_dir.filePath("shares.plan"), text.toUtf8());
+    const CliRun preview = runCli({"preview", form, "--size", "9000x8000", "--plan", planFile, "--json"});
+    QCOMPARE(preview.exitCode, 0);
+    QCOMPARE(preview.output,
+             QStringLiteral("[{\"label\": \"cmdAct(0)\", \"left\": 6300, \"top\": 7400, \"width\": 1095, "
+                            "\"height\": 495}, {\"label\": \"一覧\", \"left\": 120, \"top\": 120, "
+                            "\"width\": 7760, \"height\": 4500}]\n"));
+    const CliRun given = runCli({"procedure", form, "--plan", planFile});
+    QVERIFY2(given.output.contains(QStringLiteral("\r\n    cmdAct(0).Move (W - 6000) / 2 + 4800, H - 600\r\n")),
+             qPrintable(given.output));
+    QCOMPARE(runCli({"apply", form, "--plan", planFile}).exitCode, 0);
+    const CliRun embedded = runCli({"plan", form});
+    QCOMPARE(embedded.exitCode, 0);
+    QCOMPARE(embedded.output, text);
+    QCOMPARE(runCli({"procedure", form}).output, given.output);
 }
 
 void TestLayoutCli::fixedDialogPlanSaysWhyNothingFollows() {

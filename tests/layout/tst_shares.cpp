@@ -198,7 +198,7 @@ void TestShares::procedureAndRun_data() {
                               button("cmdGo", 2400, 3000, 1200, 400) + line("linSep", 120, 2640, 5880, 2640);
     QTest::newRow("halves, centring and a line that stretches")
         << formWith(panes) << "lstA width/2\nlstB left/2 width/2\ncmdGo left/2\nlinSep width"
-        << QStringList{"lstA.Width = (W - 360) / 2", "lstB.Move (W + 120) / 2, lstB.Top, (W - 360) / 2",
+        << QStringList{"lstA.Width = (W - 360) / 2", "lstB.Move (W - 6000) / 2 + 3060, lstB.Top, (W - 360) / 2",
                        "cmdGo.Left = (W - 1200) / 2", "linSep.X2 = W - 120", "If W < 360 Then W = 360"};
     QTest::newRow("two thirds, and a design place that no whole number takes away")
         << formWith(panes + button("cmdOdd", 1001, 3500, 600, 300)) << "lstA width*2/3\ncmdOdd left*2/3\nlstB top/3"
@@ -210,7 +210,7 @@ void TestShares::procedureAndRun_data() {
         << QStringList{"linBack.X1 = W - 120", "linV.X1 = W - 3000", "linV.X2 = W - 3000"};
     QTest::newRow("a line moving down by a share moves both its ends")
         << formWith(line("linSep", 120, 2640, 5880, 2640)) << "linSep top/2 width"
-        << QStringList{"linSep.X2 = W - 120", "linSep.Y1 = (H + 1280) / 2", "linSep.Y2 = (H + 1280) / 2"};
+        << QStringList{"linSep.X2 = W - 120", "linSep.Y1 = (H - 4000) / 2 + 2640", "linSep.Y2 = (H - 4000) / 2 + 2640"};
     QTest::newRow("a share in a picture box measured in pixels")
         << formWith(control("VB.PictureBox", "pic", 0, 0, 6000, 3000,
                             {"ScaleMode = 3  'Pixel", "ScaleWidth = 400", "ScaleHeight = 200",

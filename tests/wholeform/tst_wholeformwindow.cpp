@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(window.model().plan().share(list, ResizeRule::KeepWidthGap), (GrowthShare{1, 2}));
         QCOMPARE(window.rowOf(list)->checkState(widthColumn), Qt::Checked);
         QCOMPARE(window.rowOf(list)->text(widthColumn), QStringLiteral("1/2"));
-        QVERIFY2(window.procedure->toPlainText().contains(QStringLiteral("lstName.Width = (W + ")),
+        QVERIFY2(window.procedure->toPlainText().contains(QStringLiteral("lstName.Width = (W - 7215) / 2 + 5160")),
                  qPrintable(window.procedure->toPlainText()));
         QVERIFY(window.model().planText().contains(QStringLiteral("\nlstName width/2\n")));
 
