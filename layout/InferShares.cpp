@@ -15,6 +15,12 @@ bool same(int64_t a, int64_t b) {
     return std::abs(a - b) <= SameTwips;
 }
 
+// Pressed, not read: a button of any library never takes a share of the growth as a pane.
+bool isPressed(const LayoutObject& o) {
+    const QStringView type(o.row.OBJTYPE);
+    return type.contains(u"Button", Qt::CaseInsensitive) || type.contains(u"Btn", Qt::CaseInsensitive);
+}
+
 struct Member {
     size_t object;
     AxisExtent e;
@@ -93,17 +99,29 @@ private:
             length - band.back().e.end() > m_t.edgeTwips)
             return;
         const Member& first = band.front();
-        bool widened = false;
+        bool widened = false, oneType = true, allGrow = true, allFollow = true;
         for (size_t i = 0; i < k; ++i) {
             const Member& m = band[i];
-            if (m_layout.objects[m.object].row.OBJTYPE != m_layout.objects[first.object].row.OBJTYPE ||
-                !same(m.e.length, first.e.length) || !same(m.e.crossStart, first.e.crossStart) ||
-                !same(m.e.crossLength, first.e.crossLength) || m.e.length <= 0 ||
-                (i > 0 && (m.e.start < band[i - 1].e.end() || m.e.start - band[i - 1].e.end() > m_t.nearTwips)) ||
+            // Side by side as drawn by hand: up to overlapTwips over each other, beside each other over at least
+            // half of the shorter across.
+            const bool beside = i == 0 || (m.e.start >= band[i - 1].e.end() - m_t.overlapTwips &&
+                                           m.e.start - band[i - 1].e.end() <= m_t.nearTwips);
+            const int64_t across =
+                std::min(m.e.crossEnd(), first.e.crossEnd()) - std::max(m.e.crossStart, first.e.crossStart);
+            if (!same(m.e.length, first.e.length) || m.e.length <= 0 || !beside ||
+                isPressed(m_layout.objects[m.object]) || 2 * across < std::min(m.e.crossLength, first.e.crossLength) ||
                 !mayFollow(m_layout, m.object, axis.size) || (i > 0 && !mayFollow(m_layout, m.object, axis.position)))
                 return;
             widened = widened || m_plan.has(m.object, axis.size);
+            allFollow = allFollow && followsAlong(m.object, axis);
+            oneType = oneType && m_layout.objects[m.object].row.OBJTYPE == m_layout.objects[first.object].row.OBJTYPE;
+            allGrow = allGrow && (m_plan.has(m.object, axis.size) || m_plan.has(m.object, axis.crossSize));
         }
+        // Panes: each grown by the plan along one axis or the other (a folder list beside a file list), or of one
+        // type with the growth along this axis already given to each, one widening and the next moving; not a
+        // column of buttons of which the last grows.
+        if (!allGrow && !(oneType && allFollow))
+            return;
         if (!widened)
             return;
         const int32_t parts = int32_t(k);

@@ -49,11 +49,11 @@ QStringList line(const QString& name, int x1, int y1, int x2, int y2) {
             QStringLiteral("   Y2 = %1").arg(y2),         QStringLiteral("End")};
 }
 
-// The words of the object's rules across, as the plan file writes them.
+// The words of the object's rules across and its shares down, as the plan file writes them.
 QStringList acrossWords(const FormLayout& layout, const Plan& plan, const QString& label) {
     QStringList words;
     for (const QString& word : planWordsOf(plan, objectLabelled(layout, label)))
-        if (word.startsWith(u"width") || word.startsWith(u"left") || word == u"right")
+        if (word.startsWith(u"width") || word.startsWith(u"left") || word == u"right" || word.contains(u'/'))
             words.append(word);
     return words;
 }
@@ -149,17 +149,23 @@ void TestShares::inferredShares_data() {
         << formWith(panes + button("cmdA", 1800, 3000, 1140, 400) + button("cmdB", 3060, 3000, 1140, 400))
         << QStringList{"lstB: width/2 left/2", "cmdA: left/2", "cmdB: left/2"};
     QTest::newRow("three equal panes split it in thirds")
-        << formWith(list("lst1", 120, 120, 1860, 2400) + list("lst2", 2070, 120, 1860, 2400) +
-                    list("lst3", 4020, 120, 1860, 2400))
+        << formWith(list("lst1", 120, 120, 1860, 3760) + list("lst2", 2070, 120, 1860, 3760) +
+                    list("lst3", 4020, 120, 1860, 3760))
         << QStringList{"lst1: width/3", "lst2: width/3 left/3", "lst3: width/3 left*2/3"};
+    QTest::newRow("a column of buttons does not split")
+        << formWith(control("VB.Frame", "fra", 0, 0, 6000, 4000,
+                            {"Begin MSForms.ToggleButton tg1", "   Height = 1880", "   Left = 120", "   Top = 120",
+                             "   Width = 600", "End", "Begin MSForms.ToggleButton tg2", "   Height = 1880",
+                             "   Left = 120", "   Top = 2000", "   Width = 600", "End"}))
+        << QStringList{"tg1: ", "tg2: "};
     QTest::newRow("unequal lists do not split")
         << formWith(list("lstA", 120, 120, 2000, 2400) + list("lstB", 2240, 120, 3640, 2400))
         << QStringList{"lstA: ", "lstB: width"};
     QTest::newRow("a centred button moves by half")
-        << formWith(button("cmdGo", 2400, 1800, 1200, 400)) << QStringList{"cmdGo: left/2"};
+        << formWith(button("cmdGo", 2400, 1800, 1200, 400)) << QStringList{"cmdGo: left/2 top/2"};
     QTest::newRow("a centred block of two moves as one")
         << formWith(button("cmdYes", 1800, 1800, 1140, 400) + control("VB.Label", "lblOr", 3060, 1860, 1140, 300))
-        << QStringList{"cmdYes: left/2", "lblOr: left/2"};
+        << QStringList{"cmdYes: left/2 top/2", "lblOr: left/2 top/2"};
     QTest::newRow("a centred row of buttons at the bottom edge is a button row")
         << formWith(button("cmdOK", 1800, 3480, 1140, 400) + button("cmdCancel", 3060, 3480, 1140, 400))
         << QStringList{"cmdOK: ", "cmdCancel: "};
