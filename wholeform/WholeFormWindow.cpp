@@ -310,7 +310,11 @@ QMenu* WholeFormWindow::shareMenu(size_t object, ResizeRule rule) {
     offer(QCoreApplication::translate("fenwold-wholeform", "従わない"), NoGrowth);
     offer(QCoreApplication::translate("fenwold-wholeform", "大きくなった分すべて (%1)").arg(ruleWord(rule)),
           WholeGrowth);
-    for (const GrowthShare share : OfferedShares)
+    std::vector<GrowthShare> shares(std::begin(OfferedShares), std::end(OfferedShares));
+    // A share the plan file gave that the menu does not offer is still shown, checked.
+    if (!current.none() && !current.whole() && std::find(shares.begin(), shares.end(), current) == shares.end())
+        shares.push_back(current);
+    for (const GrowthShare share : shares)
         offer(QCoreApplication::translate("fenwold-wholeform", "大きくなった分の %1/%2 (%3)")
                   .arg(share.numerator)
                   .arg(share.denominator)

@@ -188,6 +188,22 @@ private slots:
         again.cmdOpenPlan->click();
         QVERIFY(again.model().plan() == window.model().plan());
         QCOMPARE(again.rowOf(ok)->text(WholeFormWindow::columnOf(ResizeRule::KeepRightGap)), QStringLiteral("1/2"));
+        // A share the menu does not offer, from a plan file, shows checked in it.
+        QFile odd(sample.path("odd.plan"));
+        QVERIFY(odd.open(QIODevice::WriteOnly));
+        odd.write("lstName width*3/5\n");
+        odd.close();
+        modal.fileAnswers = {odd.fileName()};
+        again.cmdOpenPlan->click();
+        QMenu* menu = again.shareMenu(list, ResizeRule::KeepWidthGap);
+        QVERIFY(menu);
+        QStringList checked;
+        for (QAction* action : menu->actions())
+            if (action->isChecked())
+                checked.append(action->text());
+        QCOMPARE(checked.size(), 1);
+        QVERIFY2(checked.front().endsWith(QStringLiteral("(width*3/5)")), qPrintable(checked.front()));
+        menu->close();
     }
 
     // A form read in a code page that does not fit shows the notice fenwold-cli gives; one that fits shows none.
