@@ -28,7 +28,8 @@ struct Member {
 
 class Shares {
 public:
-    Shares(const FormLayout& layout, Plan& plan, const PlanThresholds& t) : m_layout(layout), m_plan(plan), m_t(t) {}
+    Shares(const FormLayout& layout, Plan& plan, const PlanThresholds& t)
+        : m_layout(layout), m_plan(plan), m_t(t), m_moving(layout.objects.size(), 0) {}
 
     void planChildren(const std::vector<size_t>& children, const LayoutAxis& axis) {
         std::vector<Member> members;
@@ -48,20 +49,33 @@ public:
                 centred.push_back(std::move(band));
         // A row that is centred by chance lines up with a control of another row, one that stays: a row of a grid
         // of labels and fields moves with the grid or not at all.
-        std::vector<char> moving(m_layout.objects.size(), 0);
+        std::vector<char>& moving = m_moving;
         for (const std::vector<Member>& band : centred)
             for (const Member& m : band)
                 moving[m.object] = 1;
+        std::vector<int64_t> starts, ends;
+        for (const Member& other : members)
+            if (!moving[other.object]) {
+                starts.push_back(other.e.start);
+                ends.push_back(other.e.end());
+            }
+        std::sort(starts.begin(), starts.end());
+        std::sort(ends.begin(), ends.end());
+        const auto near = [](const std::vector<int64_t>& edges, int64_t edge) {
+            const auto at = std::lower_bound(edges.begin(), edges.end(), edge - SameTwips);
+            return at != edges.end() && *at <= edge + SameTwips;
+        };
         for (const std::vector<Member>& band : centred) {
             const bool alone = std::none_of(band.begin(), band.end(), [&](const Member& m) {
-                return std::any_of(members.begin(), members.end(), [&](const Member& other) {
-                    return !moving[other.object] && (same(other.e.start, m.e.start) || same(other.e.end(), m.e.end()));
-                });
+                return near(starts, m.e.start) || near(ends, m.e.end());
             });
             if (alone)
                 for (const Member& m : band)
                     m_plan.add(m.object, axis.position, GrowthShare{1, 2});
         }
+        for (const std::vector<Member>& band : centred)
+            for (const Member& m : band)
+                moving[m.object] = 0;
     }
 
 private:
@@ -168,6 +182,8 @@ private:
     const FormLayout& m_layout;
     Plan& m_plan;
     const PlanThresholds& m_t;
+    // The members of the centred rows of the children being planned; all 0 between them.
+    std::vector<char> m_moving;
 };
 
 } // namespace
