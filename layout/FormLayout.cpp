@@ -44,7 +44,8 @@ bool keepsItsSize(const ScaleProperties& properties) {
     return noMaximize && properties.windowState.value_or(0) != 2 && properties.mdiChild.value_or(0) == 0;
 }
 
-// A line is moved and stretched through its ends, which the layout takes as the box between them.
+// A line is moved and stretched through its ends, which the layout takes as the box between them. Unlike a
+// control's Left and Top, VB saves the ends in the units of the line's owner: scaleLines brings them to twips.
 void placeLine(LayoutObject& line, const ScaleProperties& properties) {
     const int64_t x1 = properties.x1.value_or(0), y1 = properties.y1.value_or(0);
     const int64_t x2 = properties.x2.value_or(0), y2 = properties.y2.value_or(0);
@@ -56,6 +57,21 @@ void placeLine(LayoutObject& line, const ScaleProperties& properties) {
     line.leftward = x1 > x2;
     line.upward = y1 > y2;
     line.invisibleAtRunTime = false;
+}
+
+// The ends of a line in an owner scaled in pixels, in twips as the rest of the layout.
+void scaleLines(FormLayout& layout) {
+    const auto twips = [](int32_t pixels) {
+        return int32_t(std::clamp<int64_t>(int64_t(pixels) * TwipsPerPixel, INT32_MIN, INT32_MAX));
+    };
+    for (LayoutObject& o : layout.objects) {
+        if (!isLine(o) || layout.objects[o.owner].innerUnit != ScaleUnit::Pixels)
+            continue;
+        o.row.OBJLEFT = twips(o.row.OBJLEFT);
+        o.row.OBJTOP = twips(o.row.OBJTOP);
+        o.row.OBJWIDTH = twips(o.row.OBJWIDTH);
+        o.row.OBJHEIGHT = twips(o.row.OBJHEIGHT);
+    }
 }
 
 // What the second pass found for the object; the rows of the import never outnumber its Begin items.
@@ -192,6 +208,7 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
     if (paint)
         *paint = paintReader.take(layout.objects.size());
     addProperties(layout.objects.front(), scaleReader.form(), true);
+    scaleLines(layout);
     markNameable(layout);
     for (size_t i = 0; i < layout.objects.size(); ++i)
         for (ResizeRule rule : AllResizeRules)

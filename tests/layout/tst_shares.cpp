@@ -217,6 +217,12 @@ void TestShares::procedureAndRun_data() {
     QTest::newRow("a line moving down by a share moves both its ends")
         << formWith(line("linSep", 120, 2640, 5880, 2640)) << "linSep top/2 width"
         << QStringList{"linSep.X2 = W - 120", "linSep.Y1 = (H - 4000) / 2 + 2640", "linSep.Y2 = (H - 4000) / 2 + 2640"};
+    QTest::newRow("a line on a form scaled in pixels has its ends in pixels")
+        << formWith(line("linSep", 8, 176, 392, 176),
+                    {"ScaleMode = 3  'Pixel", "ScaleWidth = 400", "ScaleHeight = 266"})
+        << "linSep width top/2"
+        << QStringList{"linSep.X2 = W - 120 / Screen.TwipsPerPixelX",
+                       "linSep.Y1 = (H - 4000 / Screen.TwipsPerPixelY) / 2 + 2640 / Screen.TwipsPerPixelY"};
     QTest::newRow("a share in a picture box measured in pixels")
         << formWith(control("VB.PictureBox", "pic", 0, 0, 6000, 3000,
                             {"ScaleMode = 3  'Pixel", "ScaleWidth = 400", "ScaleHeight = 200",
