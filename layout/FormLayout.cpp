@@ -65,7 +65,7 @@ void scaleLines(FormLayout& layout) {
         return int32_t(std::clamp<int64_t>(int64_t(pixels) * TwipsPerPixel, INT32_MIN, INT32_MAX));
     };
     for (LayoutObject& o : layout.objects) {
-        if (!isLine(o) || layout.objects[o.owner].innerUnit != ScaleUnit::Pixels)
+        if (!isVbLine(o) || layout.objects[o.owner].innerUnit != ScaleUnit::Pixels)
             continue;
         o.row.OBJLEFT = twips(o.row.OBJLEFT);
         o.row.OBJTOP = twips(o.row.OBJTOP);
@@ -85,7 +85,7 @@ void addProperties(LayoutObject& object, const ScaleProperties& properties, bool
     object.invisibleAtRunTime = !isForm && !properties.storesSize;
     if (isForm)
         object.fixedSize = keepsItsSize(properties);
-    if (!isForm && isLine(object))
+    if (!isForm && isVbLine(object))
         placeLine(object, properties);
     if (!isForm && !measuresByScale(object.row.OBJTYPE))
         return;

@@ -106,12 +106,12 @@ QString resizeProcedureName(const FormLayout& layout) {
                                                                : QStringLiteral("Form_Resize");
 }
 
-bool isLine(const LayoutObject& object) {
+bool isVbLine(const LayoutObject& object) {
     return object.row.OBJTYPE == u"VB.Line";
 }
 
 bool hasRunTimeProperty(const LayoutObject& object, SizeProperty property) {
-    if (isLine(object))
+    if (isVbLine(object))
         return true;
     const bool size = property == SizeProperty::Width || property == SizeProperty::Height;
     return hasSizeProperty(object.row.OBJTYPE, property) && !(size && object.invisibleAtRunTime);
@@ -185,7 +185,7 @@ RuleRefusal refusalOf(const FormLayout& layout, size_t object, ResizeRule rule) 
     if (changesSize(rule) && (isHorizontal(rule) ? o.row.OBJWIDTH : o.row.OBJHEIGHT) < 0)
         return RuleRefusal::NegativeSize;
     // Stretching a line that runs across the axis would only tilt it.
-    if (changesSize(rule) && isLine(o) && (isHorizontal(rule) ? o.row.OBJWIDTH : o.row.OBJHEIGHT) == 0)
+    if (changesSize(rule) && isVbLine(o) && (isHorizontal(rule) ? o.row.OBJWIDTH : o.row.OBJHEIGHT) == 0)
         return RuleRefusal::LineWithoutExtent;
     return RuleRefusal::None;
 }

@@ -76,7 +76,7 @@ QString codeName(const FormLayout& layout, size_t object);
 QString resizeProcedureName(const FormLayout& layout);
 
 // A VB.Line: it has X1, Y1, X2 and Y2 instead of the four, which the layout takes as its box (LayoutObject).
-bool isLine(const LayoutObject& object);
+bool isVbLine(const LayoutObject& object);
 
 // Whether the object has the property at run time: its type has it, and a control invisible at run
 // time has no Width and no Height whatever its type. A line has all four, through its ends.

@@ -87,7 +87,7 @@ public:
 
     // The control's statements; none when the plan gives it no rule.
     QStringList of(size_t object, const Plan& plan) {
-        if (isLine(m_layout.objects[object]))
+        if (isVbLine(m_layout.objects[object]))
             return lineOf(object, plan);
         std::array<QString, 4> shown, hidden;
         bool any = false;

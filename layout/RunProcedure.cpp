@@ -58,7 +58,7 @@ public:
         : m_layout(layout), m_exprs(exprs) {
         m_geometry.reserve(layout.objects.size());
         for (const LayoutObject& o : layout.objects)
-            m_geometry.push_back(isLine(o)
+            m_geometry.push_back(isVbLine(o)
                                      ? lineEnds(o, o.row.OBJLEFT, o.row.OBJTOP, o.row.OBJWIDTH, o.row.OBJHEIGHT)
                                      : Geometry{double(o.row.OBJLEFT), double(o.row.OBJTOP), double(o.row.OBJWIDTH),
                                                 double(o.row.OBJHEIGHT), double(o.innerWidth), double(o.innerHeight)});
@@ -66,7 +66,7 @@ public:
             if (p.object >= m_geometry.size() || layout.objects[p.object].align != 0)
                 continue;
             Geometry& g = m_geometry[p.object];
-            if (isLine(layout.objects[p.object])) {
+            if (isVbLine(layout.objects[p.object])) {
                 g = lineEnds(layout.objects[p.object], p.left, p.top, p.width, p.height);
                 continue;
             }
@@ -119,8 +119,8 @@ private:
         const bool scale = property == ProcedureProperty::ScaleWidth || property == ProcedureProperty::ScaleHeight;
         const bool end = property >= ProcedureProperty::X1 && property <= ProcedureProperty::Y2;
         const bool has = scale ? o.hasScale
-                         : end ? isLine(o)
-                               : object > 0 && !isLine(o) && hasRunTimeProperty(o, SizeProperty(int(property)));
+                         : end ? isVbLine(o)
+                               : object > 0 && !isVbLine(o) && hasRunTimeProperty(o, SizeProperty(int(property)));
         if (!has)
             fail(ProcedureFailure::NotSupported,
                  QCoreApplication::translate("fenwold-layout",
@@ -267,7 +267,7 @@ private:
     // with a size have it.
     void move(const ProcedureAction& a) {
         const LayoutObject& o = m_layout.objects[size_t(a.object)];
-        if (isLine(o) || !hasRunTimeProperty(o, SizeProperty::Width))
+        if (isVbLine(o) || !hasRunTimeProperty(o, SizeProperty::Width))
             fail(ProcedureFailure::NotSupported,
                  QCoreApplication::translate("fenwold-layout", "%1 (%2) には Move メソッドがありません")
                      .arg(codeName(m_layout, size_t(a.object)), m_layout.objects[size_t(a.object)].row.OBJTYPE));
@@ -322,7 +322,7 @@ std::vector<Placement> runProcedure(const QString& text, const FormLayout& layou
         if (!hasRunTimeSize(layout.objects[i]))
             continue;
         const Geometry& g = run.geometry()[i];
-        if (isLine(layout.objects[i]))
+        if (isVbLine(layout.objects[i]))
             placements.push_back({i, rounded(std::min(g.left, g.width)), rounded(std::min(g.top, g.height)),
                                   rounded(std::abs(g.width - g.left)), rounded(std::abs(g.height - g.top))});
         else

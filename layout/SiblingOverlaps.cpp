@@ -71,7 +71,7 @@ public:
         for (size_t child : children) {
             const LayoutObject& o = layout.objects[child];
             // A line is as thin as it is drawn, yet a control may still run over it.
-            if ((!isLine(o) && (o.row.OBJWIDTH <= 0 || o.row.OBJHEIGHT <= 0)) || o.align != 0)
+            if ((!isVbLine(o) && (o.row.OBJWIDTH <= 0 || o.row.OBJHEIGHT <= 0)) || o.align != 0)
                 continue;
             const AxisExtent e = axisExtent(o, axis);
             // Drawn by hand, one control may reach a little into the next (a grid a row into the box below it): it
