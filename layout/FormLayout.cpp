@@ -79,9 +79,6 @@ void addProperties(LayoutObject& object, const ScaleProperties& properties, bool
     object.align = properties.align.value_or(0);
     object.multiLine = properties.multiLine.value_or(0) != 0;
     object.savedHidden = properties.visible.value_or(-1) == 0;
-    if (properties.x1 || properties.y1 || properties.x2 || properties.y2)
-        object.lineEnds = {properties.x1.value_or(0), properties.y1.value_or(0), properties.x2.value_or(0),
-                           properties.y2.value_or(0)};
     object.invisibleAtRunTime = !isForm && !properties.storesSize;
     if (isForm)
         object.fixedSize = keepsItsSize(properties);

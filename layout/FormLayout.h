@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class ItemReader;
@@ -71,8 +70,6 @@ struct LayoutObject {
     bool multiLine = false;
     // Visible = False: the program shows it when it needs it, often on the place of a control that shows.
     bool savedHidden = false;
-    // A line's X1, Y1, X2 and Y2 in twips: where it lies, as its row holds no place and no size.
-    std::optional<std::array<int32_t, 4>> lineEnds;
     // A control whose form file holds neither Width nor Height, as VB saves those invisible at run time
     // (a timer, a report or tray icon control): it has Left and Top only.
     bool invisibleAtRunTime = false;

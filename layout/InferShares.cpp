@@ -1,6 +1,7 @@
 #include "InferShares.h"
 
 #include "LayoutAxis.h"
+#include "LayoutStructure.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,7 +16,8 @@ bool same(int64_t a, int64_t b) {
     return std::abs(a - b) <= SameTwips;
 }
 
-// Pressed, not read: a button of any library never takes a share of the growth as a pane.
+// Pressed, not read: a button of any library never takes a share of the growth as a pane; nor does a box or list
+// no longer along the axis than one line of text (OneLineTwips).
 bool isPressed(const LayoutObject& o) {
     const QStringView type(o.row.OBJTYPE);
     return type.contains(u"Button", Qt::CaseInsensitive) || type.contains(u"Btn", Qt::CaseInsensitive);
@@ -122,7 +124,7 @@ private:
                                            m.e.start - band[i - 1].e.end() <= m_t.nearTwips);
             const int64_t across =
                 std::min(m.e.crossEnd(), first.e.crossEnd()) - std::max(m.e.crossStart, first.e.crossStart);
-            if (!same(m.e.length, first.e.length) || m.e.length <= 0 || !beside ||
+            if (!same(m.e.length, first.e.length) || m.e.length <= OneLineTwips || !beside ||
                 isPressed(m_layout.objects[m.object]) || 2 * across < std::min(m.e.crossLength, first.e.crossLength) ||
                 !mayFollow(m_layout, m.object, axis.size) || (i > 0 && !mayFollow(m_layout, m.object, axis.position)))
                 return;
@@ -131,12 +133,10 @@ private:
             oneType = oneType && m_layout.objects[m.object].row.OBJTYPE == m_layout.objects[first.object].row.OBJTYPE;
             allGrow = allGrow && (m_plan.has(m.object, axis.size) || m_plan.has(m.object, axis.crossSize));
         }
-        // Panes: each grown by the plan along one axis or the other (a folder list beside a file list), or of one
-        // type with the growth along this axis already given to each, one widening and the next moving; not a
-        // column of buttons of which the last grows.
-        if (!allGrow && !(oneType && allFollow))
-            return;
-        if (!widened)
+        // Panes: each grown by the plan along one axis or the other (a folder list beside a file list, two lists
+        // that grow down), or of one type with the growth along this axis already given to each, one widening and
+        // the next moving.
+        if (!allGrow && !(oneType && allFollow && widened))
             return;
         const int32_t parts = int32_t(k);
         for (size_t i = 0; i < k; ++i)

@@ -3,9 +3,7 @@
 #include "FormLayout.h"
 #include "LayoutRules.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 // One axis of a form's layout: the rules that follow the owner along it and across it.
 struct LayoutAxis {
@@ -36,12 +34,6 @@ struct AxisExtent {
 };
 
 inline AxisExtent axisExtent(const LayoutObject& o, const LayoutAxis& axis) {
-    if (o.lineEnds) {
-        const auto& [x1, y1, x2, y2] = *o.lineEnds;
-        const int64_t left = std::min(x1, x2), top = std::min(y1, y2);
-        const int64_t width = std::abs(int64_t(x2) - x1), height = std::abs(int64_t(y2) - y1);
-        return axis.horizontal ? AxisExtent{left, width, top, height} : AxisExtent{top, height, left, width};
-    }
     const int64_t left = shownLeft(o), top = o.row.OBJTOP, width = o.row.OBJWIDTH, height = o.row.OBJHEIGHT;
     return axis.horizontal ? AxisExtent{left, width, top, height} : AxisExtent{top, height, left, width};
 }

@@ -189,7 +189,10 @@ void TestLayoutCorpus::structure() {
                     // One after the other, give or take what a hand misses by, and beside each other across.
                     const bool after = y.start >= x.end() - std::min<int64_t>(120, x.length / 2) && y.start > x.start;
                     const bool beside = x.crossStart < y.crossEnd() && y.crossStart < x.crossEnd();
-                    QVERIFY2(!(b != a && after && beside && plan.has(b, axis.size) &&
+                    // Both may grow by shares while the later one moves as fast as the far edge of the first.
+                    const bool keepsUp =
+                        !(plan.share(b, axis.position) < plan.share(a, axis.position) + plan.share(a, axis.size));
+                    QVERIFY2(!(b != a && after && beside && plan.has(b, axis.size) && !keepsUp &&
                                onHiddenTabPage(layout.objects[a]) == onHiddenTabPage(layout.objects[b])),
                              qPrintable(codeName(layout, a) + QStringLiteral(" and ") + codeName(layout, b) +
                                         QStringLiteral(" both grow")));
