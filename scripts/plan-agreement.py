@@ -6,9 +6,10 @@
 Each hand-written procedure is read symbolically: every Left, Top, Width, Height (X1, X2, Y1, Y2 of a line)
 it assigns becomes a linear function of the form's growth across (W) and down (H). An axis the developer
 anchors is one whose position or size changes with the owner; its word is `right` (`bottom`) when the
-position takes the owner's whole growth and the size none, `width` (`height`) the other way round, and none
-(a share) otherwise. Two figures: the matching words over the axes they anchor, and over the words of our
-plan on the same forms. A dev tool, not run by CI.
+position takes the owner's whole growth and the size none, `width` (`height`) the other way round, and a
+share otherwise (the parts of the growth that move and widen it), which the plan's share words (`left/2
+width/2`) match within two hundredths. Two figures: the matching words over the axes they anchor, and over
+the words of our plan on the same forms. A dev tool, not run by CI.
 """
 
 import os
@@ -388,8 +389,16 @@ def near(a, b):
     return abs(a - b) < 0.02
 
 
+def same_word(a, b):
+    """Two words of one axis agree: the same whole word, or shares within two hundredths."""
+    if isinstance(a, tuple) and isinstance(b, tuple):
+        return near(a[1], b[1]) and near(a[2], b[2])
+    return a is not None and a == b
+
+
 def hand_words(evaluator, index_of):
-    """(label, axis) -> word or None (a share) for every axis the developer anchors."""
+    """(label, axis) -> word, or ("share", moves, widens) as parts of the owner's growth, for every axis the
+    developer anchors."""
     by_label = {}
     for (label, prop), value in evaluator.values.items():
         by_label.setdefault(label, {})[prop] = value
@@ -422,7 +431,7 @@ def hand_words(evaluator, index_of):
             if abs(p) < 0.01 and abs(s) < 0.01:
                 continue
             position_word, size_word = AXES[axis]
-            word = None
+            word = ("share", p / owner_growth, s / owner_growth)
             if near(p, owner_growth) and abs(s) < 0.01:
                 word = position_word
             elif near(s, owner_growth) and abs(p) < 0.01:
@@ -441,9 +450,22 @@ def plan_words(cli, path):
             continue
         parts = line.split()
         label = parts[0].lower()
+        shares = {}
         for w in parts[1:]:
-            axis = "h" if w in ("width", "right") else "v"
-            words[(label, axis)] = w
+            name, _, part = w.partition("*") if "*" in w else w.partition("/")
+            axis = "h" if name in ("width", "right", "left") else "v"
+            if not part:
+                words[(label, axis)] = w
+                continue
+            numerator, _, denominator = ("1/" + part if "*" not in w else part).partition("/")
+            moves, widens = shares.get(axis, (0.0, 0.0))
+            value = float(numerator) / float(denominator)
+            shares[axis] = (moves + value, widens) if name in ("left", "top") else (moves, widens + value)
+        for axis, (moves, widens) in shares.items():
+            whole = words.pop((label, axis), None)
+            moves += 1.0 if whole in ("right", "bottom") else 0.0
+            widens += 1.0 if whole in ("width", "height") else 0.0
+            words[(label, axis)] = ("share", moves, widens)
     return words
 
 
@@ -458,7 +480,7 @@ def main():
         sys.exit("plan-agreement: no corpus at %s (give its folder as the first argument)" % folder)
     if not os.access(cli, os.X_OK):
         sys.exit("plan-agreement: no fenwold-cli at %s (build first, or give the build folder)" % cli)
-    forms = anchored = matched = ours = ours_matched = whole = 0
+    forms = anchored = matched = ours = ours_matched = whole = whole_matched = 0
     for root, _, files in os.walk(folder):
         for name in sorted(files):
             if not name.lower().endswith(".frm"):
@@ -478,22 +500,26 @@ def main():
                 continue
             forms += 1
             anchored += len(theirs)
-            whole += sum(1 for word in theirs.values() if word is not None)
-            m = sum(1 for key, word in theirs.items() if word is not None and plan.get(key) == word)
+            whole += sum(1 for word in theirs.values() if not isinstance(word, tuple))
+            m = sum(1 for key, word in theirs.items() if same_word(word, plan.get(key)))
             matched += m
+            whole_matched += sum(
+                1 for key, word in theirs.items() if not isinstance(word, tuple) and same_word(word, plan.get(key)))
             ours += len(plan)
-            ours_matched += sum(1 for key, word in plan.items() if theirs.get(key) == word)
+            ours_matched += sum(1 for key, word in plan.items() if same_word(theirs.get(key), word))
             if listing:
                 rel = os.path.relpath(path, folder)
-                print("%s: %d/%d anchored, %d/%d ours" % (rel, m, len(theirs), sum(1 for k, w in plan.items() if theirs.get(k) == w), len(plan)))
+                print("%s: %d/%d anchored, %d/%d ours" % (rel, m, len(theirs), sum(1 for k, w in plan.items() if same_word(theirs.get(k), w)), len(plan)))
+                shown = lambda w: "share %.2f %.2f" % (w[1], w[2]) if isinstance(w, tuple) else (w or "-")
                 for key in sorted(set(theirs) | set(plan)):
-                    if theirs.get(key) != plan.get(key):
-                        print("    %-28s %s  theirs %-7s ours %s" % (key[0], key[1], theirs.get(key, "-") or "share", plan.get(key, "-")))
+                    if not same_word(theirs.get(key), plan.get(key)):
+                        print("    %-28s %s  theirs %-16s ours %s" % (key[0], key[1], shown(theirs.get(key)), shown(plan.get(key))))
     if forms == 0:
         sys.exit("plan-agreement: no form under %s has a Form_Resize" % folder)
     print("%d forms with a hand-written Form_Resize" % forms)
     print("agreement over their anchored axes: %d/%d = %.1f %%" % (matched, anchored, 100.0 * matched / anchored))
-    print("  of those that take all of the growth:  %d/%d = %.1f %%" % (matched, whole, 100.0 * matched / max(whole, 1)))
+    print("  of those that take all of the growth:  %d/%d = %.1f %%" % (whole_matched, whole, 100.0 * whole_matched / max(whole, 1)))
+    print("  of those that take a share of it:      %d/%d = %.1f %%" % (matched - whole_matched, anchored - whole, 100.0 * (matched - whole_matched) / max(anchored - whole, 1)))
     print("agreement over our plan's words:    %d/%d = %.1f %%" % (ours_matched, ours, 100.0 * ours_matched / max(ours, 1)))
 
 
