@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnsiCodePage.h"
+#include "FormLayout.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,19 +34,20 @@ struct CodeSection {
     std::vector<int64_t> declarationLines;
     // The file's line end: CR LF, or LF when the file has LF and no CR LF.
     QByteArray lineEnd;
-    // The code page the file's text is in: UTF-8 after a UTF-8 byte-order mark, else the one given.
+    // The code page the file's text is in: UTF-8 after a UTF-8 byte-order mark, else the one it was read in.
     QByteArray codePage;
+    // readableCodeSection only: why the code could not be placed, findCodeSection's failure; empty when it was.
+    QString unreadable;
 };
 
-// Finds the code section where the import stops reading (the first Attribute item after the form's header) and
-// in it the first procedure of that name (Form_Resize, MDIForm_Resize), matched as VB reads it: any letter case,
-// Private, Public or Friend, Static, blanks, no parentheses or empty ones, line continuations inside the
-// declaration, a comment (' or Rem) or statements after a colon on the Sub line, and statements before a colon on
-// the End Sub line. Throws Failure::InvalidFileFormat for a file without Attribute lines (VB writes VB_Name into
-// every form) and for a procedure without End Sub.
-CodeSection findCodeSection(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage,
-                            const QString& procedureName);
+// Finds the code section after the layout's description (FormLayout::descriptionEnd, read from the same bytes) and
+// its Attribute lines, and in it the first procedure of that name (Form_Resize, MDIForm_Resize), matched as VB reads
+// it: any letter case, Private, Public or Friend, Static, blanks, no parentheses or empty ones, line continuations
+// inside the declaration, a comment (' or Rem) or statements after a colon on the Sub line, and statements before a
+// colon on the End Sub line. Throws Failure::InvalidFileFormat for a file without Attribute lines (VB writes VB_Name
+// into every form), for a code page in which the reading could not place them, and for a procedure without End Sub.
+CodeSection findCodeSection(const QByteArray& bytes, const FormLayout& layout, const QString& procedureName);
 
-// The line ends of bytes, one per line: each line's byte offset past its line end (CR LF, LF or a lone CR, as the
-// import counts them), from the given offset on; a last line without a line end ends at the end.
-std::vector<qsizetype> lineEndsFrom(const QByteArray& bytes, qsizetype from);
+// The same for a reader that goes on without the code: a section that cannot be read (no End Sub, a form cut before
+// its Attribute lines) is one without a procedure, in CR LF and the code page the form was read in, saying why.
+CodeSection readableCodeSection(const QByteArray& bytes, const FormLayout& layout);

@@ -222,3 +222,11 @@ StartingPlan startingPlan(const FormLayout& layout, const std::optional<ResizePr
                 .arg(joinedLabels(repeated)));
     return start;
 }
+
+QString unreadablePlanNotice(const CodeSection& section) {
+    if (section.unreadable.isEmpty())
+        return {};
+    return QCoreApplication::translate("fenwold-apply",
+                                       "%1。プロシージャにあるプランは読めないため、推定したプランから始めます")
+        .arg(section.unreadable);
+}

@@ -37,3 +37,7 @@ struct StartingPlan {
 // the form and rules an object can no longer follow are dropped, and controls it does not name get the inferred
 // rules. Without such a procedure, the inferred plan.
 StartingPlan startingPlan(const FormLayout& layout, const std::optional<ResizeProcedureSpan>& procedure);
+
+// What is said of a form whose code section could not be read (CodeSection::unreadable): why, and that the plan its
+// procedure may carry was not read; empty for one that was read.
+QString unreadablePlanNotice(const CodeSection& section);

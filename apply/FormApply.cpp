@@ -4,6 +4,7 @@
 
 #include "Failure.h"
 #include "FormLayout.h"
+#include "LineEnds.h"
 #include "PlanFile.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,7 @@ bool endsWithLineEnd(QByteArrayView bytes) {
 
 // Whether the last line of bytes holds only blanks; bytes past `from` only.
 bool lastLineBlank(const QByteArray& bytes, qsizetype from) {
-    const std::vector<qsizetype> ends = lineEndsFrom(bytes, from);
-    const qsizetype begin = ends.size() < 2 ? from : ends[ends.size() - 2];
-    return QByteArrayView(bytes).sliced(begin).trimmed().isEmpty();
+    return QByteArrayView(bytes).sliced(lastLineStart(bytes, from)).trimmed().isEmpty();
 }
 
 QString refusal(const ResizeProcedureSpan& span, ProcedureOrigin origin, const QString& name) {
@@ -82,7 +81,7 @@ QByteArray encodedProcedure(const QString& procedure, const CodeSection& section
 AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, const ApplyChoices& choices) {
     const FormLayout layout = readFormLayout(bytes, displayName, choices.codePage);
     const QString name = resizeProcedureName(layout);
-    const CodeSection section = findCodeSection(bytes, displayName, choices.codePage, name);
+    const CodeSection section = findCodeSection(bytes, layout, name);
     const std::optional<ResizeProcedureSpan>& span = section.procedure;
     if (section.declarationLines.size() > 1)
         return twoDeclarations(section.declarationLines, name, true);
@@ -133,8 +132,7 @@ AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, co
         return applied;
     }
     // A spelling of the declaration that the search does not take for the procedure would now stand beside ours.
-    const std::vector<int64_t> declared =
-        findCodeSection(applied.bytes, displayName, choices.codePage, name).declarationLines;
+    const std::vector<int64_t> declared = findCodeSection(applied.bytes, layout, name).declarationLines;
     if (declared.size() > 1)
         return twoDeclarations(declared, name, false);
     applied.state = ApplyState::Changes;

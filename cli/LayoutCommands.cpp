@@ -27,19 +27,6 @@
 
 namespace {
 
-// Where the form's code is and what it holds; a form whose code cannot be placed (no Attribute lines, a resize
-// procedure without End Sub) still gets its plan and procedure, in CR LF and the code page it was read in.
-CodeSection codeSectionOf(const QByteArray& bytes, const FormLayout& layout, const AnsiCodePage& codePage) {
-    try {
-        return findCodeSection(bytes, layout.fileName, codePage, resizeProcedureName(layout));
-    } catch (const Failure&) {
-    }
-    CodeSection section;
-    section.lineEnd = "\r\n";
-    section.codePage = codePage.name();
-    return section;
-}
-
 // An output file that is a file the command reads, by another spelling, a symbolic or a hard link, would lose it:
 // refused before anything is written.
 void requireNotRead(const QString& output, const QStringList& read, const QString& option) {
@@ -173,10 +160,13 @@ CliResult runLayoutCommand(const CliRequest& request) {
                                   : readFormLayout(bytes, fileName, request.vbFileCodePage(), paint);
     if (!request.layout.pngPath.isEmpty())
         readFrxEntries(paint, layout, path, request.vbFileCodePage());
-    const CodeSection section = codeSectionOf(bytes, layout, request.vbFileCodePage());
+    // A form whose code cannot be placed still gets its plan and procedure; without --plan, why its own plan was
+    // not read is said.
+    const CodeSection section = readableCodeSection(bytes, layout);
     const StartingPlan start = planFor(request, layout, section);
-    const QString codePageNotice =
-        codePageNoticeLine(path, bytes, request.vbFileCodePage(), layout.descriptionEnd.begin);
+    QString codePageNotice = codePageNoticeLine(path, bytes, request.vbFileCodePage(), layout.descriptionEnd.begin);
+    if (request.layout.planPath.isEmpty() && !section.unreadable.isEmpty())
+        codePageNotice += QStringLiteral("fenwold-cli: %1\n").arg(unreadablePlanNotice(section));
     QByteArray().swap(bytes);
     if (*request.command == CliCommand::Plan)
         return {ExitSuccess, changeLines(start.changes, QStringLiteral("' ")) + planText(layout, start.plan),

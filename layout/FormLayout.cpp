@@ -199,7 +199,7 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
             [&](const FormItem& item) {
                 scaleReader.see(item);
                 if (paint)
-                    paintReader.see(item.item());
+                    paintReader.see(item);
             });
     }
     if (paint)

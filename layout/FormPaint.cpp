@@ -128,47 +128,51 @@ int32_t FormPaint::shapeOf(size_t object) const {
     return shape ? *shape : 0;
 }
 
-void FormPaintReader::see(const QString& item) {
-    if (m_ended)
+void FormPaintReader::see(const FormItem& item) {
+    // The header's items before the form's Begin set nothing.
+    if (item.object == FormItem::NoObject)
         return;
-    if (isBeginPropertyItem(item)) {
-        const QStringView rest = QStringView(item).sliced(13).trimmed();
+    const QString& text = item.item();
+    switch (item.part) {
+    case FormPart::BlockBegin: {
+        const QStringView rest = QStringView(text).sliced(13).trimmed();
         const qsizetype blank = rest.indexOf(u' ');
         m_blocks.append((blank < 0 ? rest : rest.first(blank)).toString());
-        if (m_blocks.size() == 1 && m_objects > 0 && m_blocks[0].compare(u"Font", Qt::CaseInsensitive) == 0) {
+        if (m_blocks.size() == 1 && m_blocks[0].compare(u"Font", Qt::CaseInsensitive) == 0) {
             endFont();
-            m_font.emplace(current(), FormFont{});
+            m_font.emplace(item.object, FormFont{});
         }
         return;
     }
-    if (isEndPropertyItem(item)) {
+    case FormPart::BlockEnd:
         if (m_blocks.size() == 1)
             endFont();
         if (!m_blocks.isEmpty())
             m_blocks.removeLast();
         return;
-    }
-    if (!m_blocks.isEmpty()) {
-        if (m_objects > 0)
-            takeBlockProperty(item, current());
+    case FormPart::BlockItem:
+        takeBlockProperty(text, item.object);
         return;
-    }
-    if (isBeginItem(item) || isEndItem(item)) {
+    case FormPart::Begin:
         endFont();
         endStyle();
+        // A Begin in the header begins no object of its own.
+        while (m_paint.textOf.size() <= item.object) {
+            m_paint.textOf.push_back(0);
+            m_paint.flags.push_back(0);
+            m_paint.styleIndex.push_back(0);
+        }
+        return;
+    case FormPart::End:
+        endFont();
+        endStyle();
+        return;
+    case FormPart::Property:
+        takeProperty(text, item.object);
+        return;
+    case FormPart::DescriptionEnd:
+        return;
     }
-    if (isBeginItem(item)) {
-        m_open.push_back(m_objects++);
-        m_paint.textOf.push_back(0);
-        m_paint.flags.push_back(0);
-        m_paint.styleIndex.push_back(0);
-    } else if (isEndItem(item)) {
-        if (!m_open.empty())
-            m_open.pop_back();
-    } else if (m_objects > 0) {
-        takeProperty(item, current());
-    }
-    m_ended = isAttributeItem(item);
 }
 
 void FormPaintReader::takeProperty(const QString& item, size_t object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormFileReader.h"
 #include "FrxFile.h"
 
 #include <QByteArray>
@@ -130,21 +131,21 @@ inline constexpr uint8_t Checked = 2; // Value = 1 (check box) or True (option b
 inline constexpr uint8_t HasText = 4; // the text is a Caption or Text the file holds
 } // namespace PaintFlag
 
-// Collects FormPaint from the items of a form file as ScalePropertiesReader does, one entry per Begin item, and
-// inside property blocks only the captions of a TabStrip's tabs and the Font.
 struct StyleHash {
     size_t operator()(const FormPaint::Style& style) const noexcept;
 };
 
+// Collects FormPaint from the items of a form file (FormFileReader) as ScalePropertiesReader does, one entry per
+// object the reader numbers, and inside property blocks only the captions of a TabStrip's tabs and the Font.
+
 class FormPaintReader {
 public:
-    void see(const QString& item);
+    void see(const FormItem& item);
     FormPaint take(size_t objectCount);
 
 private:
     void takeProperty(const QString& item, size_t object);
     void takeBlockProperty(const QString& item, size_t object);
-    size_t current() const { return m_open.empty() ? 0 : m_open.back(); }
     FormPaint::Tabs& tabsOf(size_t object);
     uint32_t textIndex(const QString& text);
     FormPaint::Style& styleOf(size_t object);
@@ -155,12 +156,9 @@ private:
     bool takeStyle(QStringView keyword, const QString& item, size_t object);
 
     FormPaint m_paint;
-    size_t m_objects = 0;
-    std::vector<size_t> m_open;
     // The names of the open property blocks, innermost last.
     QStringList m_blocks;
     std::vector<std::pair<QString, uint32_t>> m_recentTexts;
-    bool m_ended = false;
     // The font being read (a Font block or the old FontName, FontSize ... properties), until its object ends.
     std::optional<std::pair<size_t, FormFont>> m_font;
     // The style being read, until its object ends, and where each distinct style is in FormPaint::styles.

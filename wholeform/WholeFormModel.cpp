@@ -32,15 +32,17 @@ void WholeFormModel::open(const QString& path, const AnsiCodePage& codePage) {
     FormPaint paint;
     FormLayout layout = readFormLayout(bytes, QFileInfo(path).fileName(), codePage, paint);
     readFrxEntries(paint, layout, path, codePage);
-    std::optional<ResizeProcedureSpan> procedure;
-    try {
-        procedure = findCodeSection(bytes, layout.fileName, codePage, resizeProcedureName(layout)).procedure;
-    } catch (const Failure&) {
-        // A form whose code cannot be placed still gets its plan; writing it then names what is wrong.
-    }
+    // A form whose code cannot be placed still gets its plan; the notice says why its own was not read.
+    CodeSection section = readableCodeSection(bytes, layout);
+    std::optional<ResizeProcedureSpan> procedure = std::move(section.procedure);
     StartingPlan start = startingPlan(layout, procedure);
-    const std::optional<CodePageMismatch> mismatch = checkCodePage(bytes, codePage);
-    m_codePageNotice = mismatch ? ::codePageNotice(QFileInfo(path).fileName(), *mismatch) : QString();
+    const std::optional<CodePageMismatch> mismatch = checkCodePage(bytes, codePage, layout.descriptionEnd.begin);
+    QStringList notices;
+    if (mismatch)
+        notices.append(::codePageNotice(QFileInfo(path).fileName(), *mismatch));
+    if (const QString unread = unreadablePlanNotice(section); !unread.isEmpty())
+        notices.append(unread);
+    m_codePageNotice = notices.join(u'\n');
     m_path = path;
     m_codePage = codePage;
     m_layout = std::move(layout);

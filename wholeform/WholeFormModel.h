@@ -59,8 +59,9 @@ public:
 
     const QString& path() const { return m_path; }
     const AnsiCodePage& codePage() const { return m_codePage; }
-    // What fenwold-cli says on standard error when the code page does not fit the file's names and captions;
-    // empty when it fits.
+    // What fenwold-cli says on standard error of the form when the code page does not fit its names and captions,
+    // and when the plan its procedure may carry could not be read (unreadablePlanNotice), one line each; empty when
+    // neither is so.
     const QString& codePageNotice() const { return m_codePageNotice; }
     const FormLayout& layout() const { return m_layout; }
     const FormPaint& paint() const { return m_paint; }

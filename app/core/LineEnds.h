@@ -35,3 +35,15 @@ inline int64_t lineEndsBetween(QByteArrayView bytes, qsizetype from, qsizetype t
     }
     return count;
 }
+
+// Where the last line of bytes[from, size) begins, its line end (if it has one) being part of it.
+inline qsizetype lastLineStart(QByteArrayView bytes, qsizetype from) {
+    qsizetype at = bytes.size();
+    if (at > from && bytes[at - 1] == '\n')
+        --at;
+    if (at > from && bytes[at - 1] == '\r' && (at == bytes.size() || bytes[at] == '\n'))
+        --at;
+    while (at > from && !isLineEndByte(bytes[at - 1]))
+        --at;
+    return at;
+}

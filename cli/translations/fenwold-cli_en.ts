@@ -16,6 +16,14 @@
         <translation>%3 on line %2 of %1 has no End Sub</translation>
     </message>
     <message>
+        <source>%1 のコードの場所は、文字コード %2 では分かりません</source>
+        <translation>where the code of %1 begins cannot be told in the code page %2</translation>
+    </message>
+    <message>
+        <source>%1。プロシージャにあるプランは読めないため、推定したプランから始めます</source>
+        <translation>%1. The plan its procedure may carry cannot be read, so the inferred plan is used</translation>
+    </message>
+    <message>
         <source>新しいコントロールには RULE を推定しました: %1</source>
         <translation>new controls got inferred RULEs: %1</translation>
     </message>

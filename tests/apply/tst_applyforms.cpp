@@ -57,8 +57,13 @@ QString text(const QByteArray& bytes) {
     return QStringDecoder("windows-31j").decode(bytes);
 }
 
+// The code section of the form read from those very bytes.
+CodeSection codeSectionOf(const QByteArray& bytes, const QString& name, const QString& displayName = "Form1.frm") {
+    return findCodeSection(bytes, readFormLayout(bytes, displayName), name);
+}
+
 std::optional<ResizeProcedureSpan> procedureOf(const QByteArray& bytes, const QString& displayName = "Form1.frm") {
-    return findCodeSection(bytes, displayName, {}, QStringLiteral("Form_Resize")).procedure;
+    return codeSectionOf(bytes, QStringLiteral("Form_Resize"), displayName).procedure;
 }
 
 // The procedure's plan lines, without their indent.
@@ -94,7 +99,7 @@ void TestApplyForms::corpusForms() {
     }
     const FormLayout layout = readFormLayout(before, QStringLiteral("Form1.frm"));
     const QString name = resizeProcedureName(layout);
-    const CodeSection old = findCodeSection(before, QStringLiteral("Form1.frm"), {}, name);
+    const CodeSection old = findCodeSection(before, layout, name);
     // A form's own Form_Resize is replaced here only to check the bytes around it.
     const AppliedForm result = applied(before, true);
     if (result.state == ApplyState::NothingToDo)
@@ -103,7 +108,7 @@ void TestApplyForms::corpusForms() {
     const QByteArray& after = result.bytes;
     QVERIFY(importedRows(after) == rows);
     QCOMPARE(procedureCount(text(after), name), procedureCount(text(before), name) + (old.procedure ? 0 : 1));
-    const CodeSection now = findCodeSection(after, QStringLiteral("Form1.frm"), {}, name);
+    const CodeSection now = codeSectionOf(after, name);
     QVERIFY(now.procedure);
     QByteArray expected = encodedProcedure(procedureWithPlan(layout, startingPlan(layout, old.procedure).plan), old);
     const QByteArray written = after.sliced(now.procedure->begin, now.procedure->end - now.procedure->begin);
@@ -230,7 +235,7 @@ void TestApplyForms::subLineSpellings() {
                          qPrintable(result.refusal));
             continue;
         }
-        const CodeSection after = findCodeSection(result.bytes, QStringLiteral("Form1.frm"), {}, "Form_Resize");
+        const CodeSection after = codeSectionOf(result.bytes, "Form_Resize");
         QCOMPARE(after.declarationLines.size(), size_t(1));
         QCOMPARE(int(applied(result.bytes).state), int(ApplyState::Current));
     }
@@ -295,8 +300,7 @@ void TestApplyForms::designChangeKeepsTheUsersChoices() {
                                        control("VB.CommandButton", "cmdNew", 4800, 3360, 1095, 495));
     const QByteArray changed = formBytes(after) + carried;
     const FormLayout layout = readFormLayout(changed, QStringLiteral("Form1.frm"));
-    const StartingPlan start =
-        startingPlan(layout, findCodeSection(changed, QStringLiteral("Form1.frm"), {}, "Form_Resize").procedure);
+    const StartingPlan start = startingPlan(layout, findCodeSection(changed, layout, "Form_Resize").procedure);
     QVERIFY(start.embedded);
     QCOMPARE(planText(layout, start.plan), QStringLiteral("lst width\npic\ncmdNew right bottom\n"));
     QCOMPARE(start.changes.size(), 3);

@@ -207,6 +207,44 @@ private slots:
         QCOMPARE(paint.styles.size(), size_t(4));
     }
 
+    // Each entry is the object the layout has at that place, whatever stands in the header: there a Begin begins
+    // no object, and what follows it sets the form's values, as the import reads it.
+    void entriesFollowTheLayoutsObjects_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("formText");
+        const QByteArray client = "   ClientHeight = 3000\r\n   ClientLeft = 60\r\n   ClientTop = 400\r\n"
+                                  "   ClientWidth = 6000\r\n";
+        QTest::newRow("a plain header") << "   Caption = \"Form\"\r\n" + client << QStringLiteral("Form");
+        QTest::newRow("a Begin in the header")
+            << "   Caption = \"Form\"\r\n   Begin VB.Label lblEarly \r\n      Caption = \"Early\"\r\n   End\r\n" +
+                   client
+            << QStringLiteral("Early");
+        QTest::newRow("a Begin and a block before the client values")
+            << "   Begin VB.Label lblEarly \r\n      BeginProperty Font \r\n         Name = \"Arial\"\r\n"
+               "      EndProperty\r\n      Caption = \"Early\"\r\n   End\r\n   Caption = \"Form\"\r\n" +
+                   client
+            << QStringLiteral("Form");
+    }
+    void entriesFollowTheLayoutsObjects() {
+        QFETCH(QByteArray, header);
+        QFETCH(QString, formText);
+        const QByteArray form =
+            "VERSION 5.00\r\nBegin VB.Form frmOrder \r\n" + header +
+            "   Begin VB.Label lblLate \r\n      BackColor = &H000000FF&\r\n      Caption = \"Late\"\r\n"
+            "      Height = 300\r\n      Width = 900\r\n   End\r\n   Begin VB.Line linLast \r\n"
+            "      X1 = 10\r\n      X2 = 20\r\n   End\r\nEnd\r\nAttribute VB_Name = \"frmOrder\"\r\n";
+        FormPaint paint;
+        const FormLayout layout = readFormLayout(form, QStringLiteral("frmOrder.frm"), {}, paint);
+        QCOMPARE(layout.objects.size(), size_t(3));
+        QCOMPARE(layout.objects[1].row.OBJNAME, QStringLiteral("lblLate"));
+        QCOMPARE(paint.text(0), formText);
+        QCOMPARE(paint.text(1), QStringLiteral("Late"));
+        QVERIFY(paint.styleOf(1));
+        QCOMPARE(paint.styleOf(1)->backColor, 0x000000FFu);
+        QVERIFY(paint.lineOf(2));
+        QCOMPARE((*paint.lineOf(2))[2], 20);
+    }
+
     void drawsFontColoursAlignmentAndPicture() {
         FormPaint paint;
         const FormLayout layout = readFormLayout(m_dir.filePath(QStringLiteral("frmPaint.frm")), {}, paint);
