@@ -24,6 +24,8 @@ private slots:
     void previewNamesThePairsAPlanMakesOverlap();
     void otherCodePage();
     void missingFormFails();
+    void unreadableCodeIsNamed_data();
+    void unreadableCodeIsNamed();
 
 private:
     QTemporaryDir m_dir;
@@ -198,6 +200,35 @@ void TestLayoutCli::missingFormFails() {
     const CliRun run = runCli({"procedure", m_dir.filePath("none.frm")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.startsWith(QStringLiteral("53 ")), qPrintable(run.errors));
+}
+
+// A form whose code cannot be read still gets the inferred plan, and each command says why the plan its procedure
+// may carry was not read; with --plan it is not needed.
+void TestLayoutCli::unreadableCodeIsNamed_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("why");
+    const QStringList form = formWith(control("VB.CommandButton", "cmdOK", 4800, 3400, 1095, 495));
+    QTest::newRow("no End Sub") << form + QStringList{"Private Sub Form_Resize()", "    ' Plan, fixed: cmdOK"}
+                                << QStringLiteral("End Sub がありません");
+    QTest::newRow("cut before the Attribute lines")
+        << form.first(form.size() - 1) << QStringLiteral("Attribute の行がありません");
+}
+
+void TestLayoutCli::unreadableCodeIsNamed() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, why);
+    const QString form = writeFile(m_dir.filePath("Unreadable.frm"), encoded(lines));
+    const QStringList commands[] = {{"plan", form}, {"procedure", form}, {"preview", form, "--size", "7000x5000"}};
+    for (const QStringList& command : commands) {
+        const CliRun run = runCli(command);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.errors.contains(why) && run.errors.contains(QStringLiteral("推定したプランから始めます")),
+                 qPrintable(command.first() + QStringLiteral(": ") + run.errors));
+    }
+    const QString plan = writeFile(m_dir.filePath("unreadable.plan"), "cmdOK\n");
+    const CliRun given = runCli({"procedure", form, "--plan", plan});
+    QCOMPARE(given.exitCode, 0);
+    QVERIFY2(!given.errors.contains(why), qPrintable(given.errors));
 }
 
 QTEST_GUILESS_MAIN(TestLayoutCli)
