@@ -78,8 +78,9 @@ QByteArray encodedProcedure(const QString& procedure, const CodeSection& section
     return bytes;
 }
 
-AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, const ApplyChoices& choices) {
-    const FormLayout layout = readFormLayout(bytes, displayName, choices.codePage);
+namespace {
+
+AppliedForm applyToLayout(const QByteArray& bytes, const FormLayout& layout, const ApplyChoices& choices) {
     const QString name = resizeProcedureName(layout);
     const CodeSection section = findCodeSection(bytes, layout, name);
     const std::optional<ResizeProcedureSpan>& span = section.procedure;
@@ -137,5 +138,15 @@ AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, co
         return twoDeclarations(declared, name, false);
     applied.state = ApplyState::Changes;
     applied.replacesOthers = others;
+    return applied;
+}
+
+} // namespace
+
+AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, const ApplyChoices& choices) {
+    const FormLayout layout = readFormLayout(bytes, displayName, choices.codePage);
+    AppliedForm applied = applyToLayout(bytes, layout, choices);
+    if (choices.checkCodePage)
+        applied.codePageMismatch = checkCodePage(bytes, choices.codePage, layout.descriptionEnd.begin);
     return applied;
 }

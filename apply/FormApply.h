@@ -4,6 +4,7 @@
 #include "EmbeddedPlan.h"
 
 #include "AnsiCodePage.h"
+#include "CodePageCheck.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,6 +37,8 @@ struct AppliedForm {
     bool replacesOthers = false;
     // What changed since the plan the procedure carries (StartingPlan::changes).
     QStringList changes;
+    // With ApplyChoices::checkCodePage: where the code page does not fit the form's description, none where it fits.
+    std::optional<CodePageMismatch> codePageMismatch;
 };
 
 // How the apply of one form goes.
@@ -47,6 +50,8 @@ struct ApplyChoices {
     QString planFileName;
     // --replace: a procedure someone else wrote, or edited, is replaced too.
     bool replace = false;
+    // Whether the code page is checked against the description the reading found (checkCodePage).
+    bool checkCodePage = false;
 };
 
 // The form's bytes with its resize procedure, as procedureWithPlan writes it, in place of the one there (or after

@@ -36,6 +36,7 @@ FormFileResult applyFormFile(const QString& path, const ApplyChoices& choices, A
     result.procedureLine = applied.procedureLine;
     result.origin = applied.origin;
     result.changes = applied.changes;
+    result.codePageMismatch = applied.codePageMismatch;
     const BackupChoice backups{keepBackup, applied.replacesOthers || applied.replaceable};
     if (applied.state == ApplyState::Refused && applied.replaceable)
         result.keptIn = whereReplacedIsKept(snapshot, backups);

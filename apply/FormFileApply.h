@@ -22,6 +22,8 @@ struct FormFileResult {
     // Where the file as it was keeps a replaced procedure that someone else wrote or edited: written there (Write),
     // or to be written there (Check and DryRun, and Refused for the replace choice); empty for none.
     QString keptIn;
+    // AppliedForm::codePageMismatch.
+    std::optional<CodePageMismatch> codePageMismatch;
 };
 
 // Applies the plan to the form file at path (applyToBytes); in Write mode the file is replaced under its lock

@@ -139,9 +139,10 @@ void withNotice(benchmark::State& state) {
     bool noticed = false;
     for (auto _ : state) {
         labels.clear();
-        const bool inDoubt =
+        const ImportedForm imported =
             ImportFormFile(c.formPath, c.oursDatabase, [&labels](const QString& label) { labels.append(label); });
-        noticed = inDoubt && checkCodePageOfFile(c.formPath, AnsiCodePage()).has_value();
+        noticed = imported.codePageInDoubt &&
+                  checkCodePageOfFile(c.formPath, AnsiCodePage(), imported.descriptionEnd).has_value();
     }
     check(!noticed, "the check noticed the form's own code page");
     finish(state, labels, objects);

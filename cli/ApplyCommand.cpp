@@ -45,9 +45,10 @@ QString stateText(ApplyState state, ApplyMode mode) {
 
 void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOptions& options, ApplyReport& report) {
     const ApplyMode mode = modeOf(options);
-    report.errors += codePageNoticeLine(path, choices.codePage);
     try {
         const FormFileResult result = applyFormFile(path, choices, mode, !options.noBackup);
+        // The reading checked the code page against the description it found.
+        report.errors += codePageNoticeLine(path, result.codePageMismatch);
         ++report.forms;
         if (result.state == ApplyState::Refused) {
             report.errors +=
@@ -72,6 +73,8 @@ void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOpti
         for (const QString& change : result.changes)
             report.output += QStringLiteral("  ' ") + change + u'\n';
     } catch (...) {
+        // A form that could not be read is checked from the file, which may tell why.
+        report.errors += codePageNoticeLine(path, choices.codePage);
         report.errors +=
             QStringLiteral("%1: %2: %3\n")
                 .arg(path, QCoreApplication::translate("fenwold-cli", "失敗しました"), failureInFlight().reportText());
@@ -86,6 +89,7 @@ CliResult runApplyCommand(const CliRequest& request) {
     ApplyChoices choices;
     choices.codePage = request.vbFileCodePage();
     choices.replace = request.layout.replace;
+    choices.checkCodePage = true;
     ApplyReport report;
     if (operand.endsWith(QLatin1String(".vbp"), Qt::CaseInsensitive)) {
         // As forms lists them: full paths.

@@ -63,12 +63,14 @@ CliResult forms(const CliRequest& request) {
 // The labels are written only after the commit: a failed import lists nothing, as its rows are gone too.
 CliResult importForm(const CliRequest& request) {
     QStringList labels;
-    const bool inDoubt = ImportFormFile(
+    const ImportedForm imported = ImportFormFile(
         request.operands.first(), databasePath(request), [&labels](const QString& label) { labels.append(label); },
         request.vbFileCodePage());
     // The reading tells at no cost when the form's text all fits its code page.
     return {ExitSuccess, lines(labels),
-            inDoubt ? codePageNoticeLine(request.operands.first(), request.vbFileCodePage()) : QString()};
+            imported.codePageInDoubt
+                ? codePageNoticeLine(request.operands.first(), request.vbFileCodePage(), imported.descriptionEnd)
+                : QString()};
 }
 
 CliResult objects(const CliRequest& request) {

@@ -26,3 +26,11 @@ QString codePageNoticeLine(const QString& path, QByteArrayView bytes, const Ansi
                            qsizetype descriptionEnd) {
     return noticeLine(path, checkCodePage(bytes, codePage, descriptionEnd));
 }
+
+QString codePageNoticeLine(const QString& path, const std::optional<CodePageMismatch>& mismatch) {
+    return noticeLine(path, mismatch);
+}
+
+QString codePageNoticeLine(const QString& path, const AnsiCodePage& codePage, qsizetype descriptionEnd) {
+    return noticeLine(path, checkCodePageOfFile(path, codePage, descriptionEnd));
+}

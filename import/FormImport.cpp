@@ -11,7 +11,7 @@ namespace {
 
 // Reads on a thread of its own while prepare(), on this thread, readies the table, then inserts the
 // rows in file order.
-template <typename Prepare> void readAndStore(ItemReader& reader, ObjectTable& table, Prepare&& prepare) {
+template <typename Prepare> FormFilePlace readAndStore(ItemReader& reader, ObjectTable& table, Prepare&& prepare) {
     const QString fileName = reader.fileName();
     ReadAhead rows(reader);
     prepare();
@@ -28,6 +28,7 @@ template <typename Prepare> void readAndStore(ItemReader& reader, ObjectTable& t
             }
         }
     }
+    return rows.descriptionEnd();
 }
 
 } // namespace
@@ -43,18 +44,18 @@ void ListObjectLabels(ObjectTable& table, const AddLabel& addLabel) {
     rows.close();
 }
 
-bool ImportFormFile(const QString& formPath, const QString& databasePath, const AddLabel& addLabel,
-                    const AnsiCodePage& codePage) {
+ImportedForm ImportFormFile(const QString& formPath, const QString& databasePath, const AddLabel& addLabel,
+                            const AnsiCodePage& codePage) {
     ItemReader reader(formPath, codePage);
     ObjectTable table(databasePath);
     // Destroyed before any caller's handler runs, so a failure from here on rolls back first.
     Transaction transaction(table);
     // The form is read while the old rows are deleted.
-    readAndStore(reader, table, [&table] { table.ClearObjects(); });
+    const FormFilePlace end = readAndStore(reader, table, [&table] { table.ClearObjects(); });
     ListObjectLabels(table, addLabel);
     transaction.commit();
     table.close();
-    const bool inDoubt = reader.codePageInDoubt();
+    const ImportedForm imported{reader.codePageInDoubt(), end.begin};
     reader.Close();
-    return inDoubt;
+    return imported;
 }

@@ -18,8 +18,14 @@ void StoreFormObjects(ItemReader& reader, ObjectTable& table);
 // Lists the stored rows in OBJNAME order, handing each ObjectLabel to addLabel as it is read.
 void ListObjectLabels(ObjectTable& table, const AddLabel& addLabel);
 
+// What the import's reading found beside the rows: whether it met text that may show a code page that does not
+// fit (ItemReader::codePageInDoubt), and the byte offset where the description ended, for checkCodePage.
+struct ImportedForm {
+    bool codePageInDoubt = false;
+    qsizetype descriptionEnd = -1;
+};
+
 // The whole import of one form file into the database at databasePath, in one transaction: opens the
-// form and the table, clears, stores, lists, commits, closes. On a failure the table keeps its rows. True when
-// the reading met text that may show a code page that does not fit (ItemReader::codePageInDoubt).
-bool ImportFormFile(const QString& formPath, const QString& databasePath, const AddLabel& addLabel,
-                    const AnsiCodePage& codePage = {});
+// form and the table, clears, stores, lists, commits, closes. On a failure the table keeps its rows.
+ImportedForm ImportFormFile(const QString& formPath, const QString& databasePath, const AddLabel& addLabel,
+                            const AnsiCodePage& codePage = {});

@@ -17,8 +17,9 @@ FormFilePlace ReadFormObjects(ItemReader& reader, const InsertRow& insert, const
     return file.descriptionEnd();
 }
 
-void ReadFormObjectsAt(ItemReader& reader, const InsertRowAt& insert) {
+FormFilePlace ReadFormObjectsAt(ItemReader& reader, const InsertRowAt& insert) {
     FormFileReader file(reader);
     const FormHeaderRow form = ReadFormHeader(file, insert);
     ReadFormBody(file, form, insert);
+    return file.descriptionEnd();
 }

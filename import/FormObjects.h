@@ -25,4 +25,4 @@ void ReadFormObjects(ItemReader& reader, const InsertRow& insert);
 // The same, showing every item to `see` too, so that a reader of other properties needs no second pass; returns
 // where the description ended (FormFileReader::descriptionEnd).
 FormFilePlace ReadFormObjects(ItemReader& reader, const InsertRow& insert, const SeeItem& see);
-void ReadFormObjectsAt(ItemReader& reader, const InsertRowAt& insert);
+FormFilePlace ReadFormObjectsAt(ItemReader& reader, const InsertRowAt& insert);

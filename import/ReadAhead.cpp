@@ -55,7 +55,7 @@ void ReadAhead::run() {
     QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     std::exception_ptr failure;
     try {
-        ReadFormObjectsAt(m_reader, [&](const ObjectRow& row, const QString& item) {
+        m_descriptionEnd = ReadFormObjectsAt(m_reader, [&](const ObjectRow& row, const QString& item) {
             if (batch.rows.empty()) {
                 batch.rows.reserve(batchRows);
                 batch.texts.reserve(qsizetype(batchRows) * BatchRowBytes);

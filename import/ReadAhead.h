@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormFileReader.h"
 #include "ObjectRow.h"
 #include "Utf8Row.h"
 
@@ -52,6 +53,8 @@ public:
     // Replaces batch with the next rows; false once every row has been taken. The reading's failure
     // is rethrown as it was thrown, after every row read before it.
     bool next(ReadBatch& batch);
+    // Where the description ended (FormFileReader::descriptionEnd), once next() returned false.
+    const FormFilePlace& descriptionEnd() const { return m_descriptionEnd; }
 
 private:
     void run();
@@ -66,6 +69,8 @@ private:
     bool m_finished = false;
     bool m_stopped = false;
     std::exception_ptr m_failure;
+    // Written by the thread before it finishes.
+    FormFilePlace m_descriptionEnd;
     // Last, so that it starts once every member it uses is made.
     std::thread m_thread;
 };

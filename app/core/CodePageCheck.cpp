@@ -366,14 +366,15 @@ std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCo
     return mismatch;
 }
 
-std::optional<CodePageMismatch> checkCodePageOfFile(const QString& path, const AnsiCodePage& codePage) {
+std::optional<CodePageMismatch> checkCodePageOfFile(const QString& path, const AnsiCodePage& codePage,
+                                                    qsizetype descriptionEnd) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // Mapped, the bytes past the description are never read.
     if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
-        return checkCodePage(QByteArrayView(mapped, file.size()), codePage);
-    return checkCodePage(file.readAll(), codePage);
+        return checkCodePage(QByteArrayView(mapped, file.size()), codePage, descriptionEnd);
+    return checkCodePage(file.readAll(), codePage, descriptionEnd);
 }
 
 QString codePageNotice(const QString& fileName, const CodePageMismatch& mismatch) {

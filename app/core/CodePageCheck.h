@@ -42,8 +42,10 @@ std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCo
 // (FormFileReader::descriptionEnd), counted from the file's first byte; -1 (not known) looks for it as the above.
 std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage,
                                               qsizetype descriptionEnd);
-// The same for the file at path; none when it cannot be read (the command reading it says why).
-std::optional<CodePageMismatch> checkCodePageOfFile(const QString& path, const AnsiCodePage& codePage);
+// The same for the file at path; none when it cannot be read (the command reading it says why). A form's reading
+// that found where the description ends passes it (-1: looked for here).
+std::optional<CodePageMismatch> checkCodePageOfFile(const QString& path, const AnsiCodePage& codePage,
+                                                    qsizetype descriptionEnd = -1);
 
 // The notice for the user: the file, the line, the code page and those to try.
 QString codePageNotice(const QString& fileName, const CodePageMismatch& mismatch);
