@@ -62,6 +62,10 @@ void TestCliMistakes::mistakes_data() {
     QTest::newRow("the notice for a plan too")
         << QStringList{"--encoding", "UTF-8", "plan", search} << 0 << "--encoding NAME で文字コードを指定して"
         << "";
+    QTest::newRow("the notice for apply too, from its one reading")
+        << QStringList{"--encoding", "UTF-8", "apply", "--dry-run", search} << 0
+        << "fenwold-cli: frmSearch.frm 3 行目: 文字コード UTF-8 では読めないバイトがあります"
+        << "";
     QTest::newRow("the right code page says nothing") << QStringList{"--db", "%b", "import", search} << 0 << ""
                                                       << "fenwold-cli";
     QTest::newRow("forms on a form file")
