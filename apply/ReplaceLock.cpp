@@ -9,16 +9,12 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// A lock still empty this long after it was made lost its writer between the making and the flock.
-constexpr time_t EmptyLockSeconds = 10;
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -41,9 +37,9 @@ QByteArray contentOf(int descriptor) {
                   .arg(target, QString::fromLatin1(holder)));
 }
 
-// Removes the lock at path when its writer is gone: nobody holds its flock and it names its writer (or has stayed
-// empty too long). Only the one holding that flock may remove it, so no other writer's lock goes instead.
-// Throws as heldByAnother while its writer runs; true once removed.
+// Removes the lock at path when nobody holds its flock: its writer is gone, or is still between making it and taking
+// the flock, and will find it gone and make it anew. Only the one holding that flock may remove it, so no other
+// writer's lock goes instead. Throws as heldByAnother while its writer runs; true once removed.
 bool removeIfAbandoned(const QByteArray& path, const QString& target) {
     FileDescriptor existing(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!existing.isOpen())
@@ -55,9 +51,6 @@ bool removeIfAbandoned(const QByteArray& path, const QString& target) {
     }, named{};
     if (::fstat(existing.get(), &held) != 0 || ::lstat(path.constData(), &named) != 0 || !sameFile(held, named))
         return false;
-    const QByteArray content = contentOf(existing.get());
-    if (content.isEmpty() && std::time(nullptr) - held.st_mtime < EmptyLockSeconds)
-        heldByAnother(target, content);
     return ::unlink(path.constData()) == 0;
 }
 

@@ -455,7 +455,8 @@ void TestApplyFiles::killedAtRandomMoments() {
                  qPrintable(QStringLiteral("round %1 of seed %2: a mix").arg(round).arg(seed)));
         QVERIFY(importedRows(now) == rows);
     }
-    QCOMPARE(runCli({"apply", form, "--no-backup"}).exitCode, 0);
+    const CliRun last = runCli({"apply", form, "--no-backup"});
+    QVERIFY2(last.exitCode == 0, qPrintable(last.errors));
     QCOMPARE(bytesOf(form), applied);
     QCOMPARE(leftovers(m_dir->path()), QStringList());
 }
