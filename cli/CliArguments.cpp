@@ -1,6 +1,6 @@
 #include "CliArguments.h"
 
-#include "RuleWords.h"
+#include "ResizeRule.h"
 #include "Usage.h"
 
 #include <QCoreApplication>

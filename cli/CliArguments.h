@@ -3,7 +3,7 @@
 #include "AnsiCodePage.h"
 #include "CliCommand.h"
 #include "LayoutOptions.h"
-#include "ResizeRules.h"
+#include "ResizeRule.h"
 
 #include <QString>
 #include <QStringList>

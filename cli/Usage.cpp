@@ -1,7 +1,7 @@
 #include "Usage.h"
 
 #include "CodePageCheck.h"
-#include "RuleWords.h"
+#include "ResizeRule.h"
 
 #include <QCoreApplication>
 
@@ -161,7 +161,7 @@ QString commandUsage(CliCommand command) {
     QString usage = QCoreApplication::translate("fenwold-cli", "使い方: fenwold-cli [--db PATH] %1\n\n%2")
                         .arg(QLatin1String(found->synopsis), translated(found->details));
     if (command == CliCommand::Code)
-        for (const RuleWord& ruleWord : RuleWords)
+        for (const RuleFacts& ruleWord : RuleTable)
             usage +=
                 QStringLiteral("  %1%2\n").arg(QLatin1String(ruleWord.word), -8).arg(ruleDescription(ruleWord.rule));
     if (found->options || readsVbFiles(command))

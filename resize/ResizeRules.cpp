@@ -12,7 +12,6 @@ namespace {
 
 struct RuleDefinition {
     const char16_t* name;
-    const char16_t* description;
     const char16_t* assignment;
     const char16_t* subtraction;
     int32_t DialogVariables::*ownerValue;
@@ -21,23 +20,18 @@ struct RuleDefinition {
     const char16_t* objectValueName;
     // What a form's outer size adds to its stored client size.
     int32_t formAllowance;
-    SizeProperty assigned;
-    SizeProperty ownerRead;
 };
 
 const RuleDefinition& definition(ResizeRule rule) {
     static const RuleDefinition definitions[] = {
-        {u"KeepWidthGap", u"横幅は常に親オブジェクトとの差分を保持する", u".Width = ", u".Width - ",
-         &DialogVariables::OBJWidth2, &DialogVariables::OBJWidth1, u"OBJWidth2", u"OBJWidth1", 120, SizeProperty::Width,
-         SizeProperty::Width},
-        {u"KeepHeightGap", u"高さは常に親オブジェクトとの差分を保持する", u".Height = ", u".Height - ",
-         &DialogVariables::OBJHeight2, &DialogVariables::OBJHeight1, u"OBJHeight2", u"OBJHeight1", 405,
-         SizeProperty::Height, SizeProperty::Height},
-        {u"KeepRightGap", u"親オブジェクト右端からの位置を保持", u".Left = ", u".Width - ", &DialogVariables::OBJWidth2,
-         &DialogVariables::OBJLeft1, u"OBJWidth2", u"OBJLeft1", 120, SizeProperty::Left, SizeProperty::Width},
-        {u"KeepBottomGap", u"親オブジェクト下端からの位置を保持", u".Top = ", u".Height - ",
-         &DialogVariables::OBJHeight2, &DialogVariables::OBJTop1, u"OBJHeight2", u"OBJTop1", 405, SizeProperty::Top,
-         SizeProperty::Height},
+        {u"KeepWidthGap", u".Width = ", u".Width - ", &DialogVariables::OBJWidth2, &DialogVariables::OBJWidth1,
+         u"OBJWidth2", u"OBJWidth1", 120},
+        {u"KeepHeightGap", u".Height = ", u".Height - ", &DialogVariables::OBJHeight2, &DialogVariables::OBJHeight1,
+         u"OBJHeight2", u"OBJHeight1", 405},
+        {u"KeepRightGap", u".Left = ", u".Width - ", &DialogVariables::OBJWidth2, &DialogVariables::OBJLeft1,
+         u"OBJWidth2", u"OBJLeft1", 120},
+        {u"KeepBottomGap", u".Top = ", u".Height - ", &DialogVariables::OBJHeight2, &DialogVariables::OBJTop1,
+         u"OBJHeight2", u"OBJTop1", 405},
     };
     return definitions[static_cast<int>(rule)];
 }
@@ -52,16 +46,12 @@ Failure overflow(const RuleDefinition& rule, const QString& what) {
 
 } // namespace
 
-QString ruleDescription(ResizeRule rule) {
-    return QString::fromUtf16(definition(rule).description);
-}
-
 SizeProperty assignedProperty(ResizeRule rule) {
-    return definition(rule).assigned;
+    return factsOf(rule).property;
 }
 
 SizeProperty ownerProperty(ResizeRule rule) {
-    return definition(rule).ownerRead;
+    return factsOf(rule).ownerProperty;
 }
 
 int32_t ruleDifference(ResizeRule rule, const DialogVariables& variables) {

@@ -2,21 +2,12 @@
 
 #include "DialogVariables.h"
 #include "ObjectProperties.h"
+#include "ResizeRule.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
-
-// The four rules of the resize code dialog; each writes one Form_Resize line that makes the object
-// follow its owner at run time.
-enum class ResizeRule { KeepWidthGap, KeepHeightGap, KeepRightGap, KeepBottomGap };
-
-inline constexpr std::array<ResizeRule, 4> AllResizeRules{ResizeRule::KeepWidthGap, ResizeRule::KeepHeightGap,
-                                                          ResizeRule::KeepRightGap, ResizeRule::KeepBottomGap};
-
-// What the rule keeps, the caption of its frame in the dialog.
-QString ruleDescription(ResizeRule rule);
 
 // The object's property that the rule's line assigns: Width, Height, Left or Top.
 SizeProperty assignedProperty(ResizeRule rule);

@@ -3,7 +3,7 @@
 #include "InferPlan.h"
 #include "PlanFile.h"
 #include "Procedure.h"
-#include "RuleWords.h"
+#include "ResizeRule.h"
 #include "RunProcedure.h"
 
 #include "CodePageText.h"
@@ -45,7 +45,7 @@ namespace {
 // The words of the object's rules in the order of `code`.
 QString wordsOf(const Plan& plan, size_t object) {
     QStringList words;
-    for (const RuleWord& word : RuleWords)
+    for (const RuleFacts& word : RuleTable)
         if (plan.has(object, word.rule))
             words.append(QLatin1String(word.word));
     return words.join(u' ');

@@ -1,6 +1,6 @@
 #include "PlanFile.h"
 
-#include "RuleWords.h"
+#include "ResizeRule.h"
 #include "SiblingOverlaps.h"
 
 #include "Failure.h"
@@ -66,7 +66,7 @@ QLatin1String shareProperty(ResizeRule rule) {
 
 QString ruleWord(ResizeRule rule, GrowthShare share) {
     if (share.whole())
-        for (const RuleWord& word : RuleWords)
+        for (const RuleFacts& word : RuleTable)
             if (word.rule == rule)
                 return QLatin1String(word.word);
     const QString fraction = share.numerator == 1
@@ -94,7 +94,7 @@ std::optional<PlanWord> planWordNamed(const QString& word) {
 
 QStringList planWordsOf(const Plan& plan, size_t object) {
     QStringList words;
-    for (const RuleWord& word : RuleWords)
+    for (const RuleFacts& word : RuleTable)
         if (plan.has(object, word.rule))
             words.append(ruleWord(word.rule, plan.share(object, word.rule)));
     return words;

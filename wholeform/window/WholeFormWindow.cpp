@@ -2,8 +2,7 @@
 
 #include "FormPreview.h"
 #include "PlanFile.h"
-#include "ResizeRules.h"
-#include "RuleWords.h"
+#include "ResizeRule.h"
 #include "SafeReplace.h"
 
 #include "Clipboard.h"
@@ -86,7 +85,7 @@ void WholeFormWindow::build() {
     tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("plan"));
     QStringList headings{QCoreApplication::translate("fenwold-wholeform", "オブジェクト")};
-    for (const RuleWord& word : RuleWords)
+    for (const RuleFacts& word : RuleTable)
         headings.append(
             QStringLiteral("%1\n(%2)").arg(headingLines(ruleDescription(word.rule)), QLatin1String(word.word)));
     tree->setHeaderLabels(headings);

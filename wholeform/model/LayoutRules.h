@@ -3,7 +3,7 @@
 #include "FormLayout.h"
 
 #include "ObjectProperties.h"
-#include "ResizeRules.h"
+#include "ResizeRule.h"
 
 #include <QString>
 
