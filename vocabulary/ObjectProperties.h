@@ -2,8 +2,23 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 // The four run-time properties that the resize rules read and write.
 enum class SizeProperty { Left, Top, Width, Height };
+
+// The arguments of VB's Move method, in its order: Left, then optionally Top, Width and Height.
+inline constexpr std::array<SizeProperty, 4> MoveArguments{SizeProperty::Left, SizeProperty::Top, SizeProperty::Width,
+                                                           SizeProperty::Height};
+// The property's place among Move's arguments.
+constexpr size_t moveArgumentIndex(SizeProperty property) {
+    size_t i = 0;
+    while (i < MoveArguments.size() && MoveArguments[i] != property)
+        ++i;
+    return i;
+}
+static_assert(moveArgumentIndex(SizeProperty::Height) == 3, "every property is one of Move's arguments");
 
 // What VB6 lets code do with one of them at run time.
 enum class PropertyAccess {

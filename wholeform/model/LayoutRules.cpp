@@ -12,7 +12,7 @@
 namespace {
 
 bool changesSize(ResizeRule rule) {
-    return rule == ResizeRule::KeepWidthGap || rule == ResizeRule::KeepHeightGap;
+    return factsOf(rule).sizes;
 }
 
 } // namespace
@@ -69,21 +69,11 @@ void Plan::copyObject(size_t object, const Plan& from) {
 }
 
 SizeProperty ruleProperty(ResizeRule rule) {
-    switch (rule) {
-    case ResizeRule::KeepWidthGap:
-        return SizeProperty::Width;
-    case ResizeRule::KeepHeightGap:
-        return SizeProperty::Height;
-    case ResizeRule::KeepRightGap:
-        return SizeProperty::Left;
-    case ResizeRule::KeepBottomGap:
-        return SizeProperty::Top;
-    }
-    return SizeProperty::Width;
+    return factsOf(rule).property;
 }
 
 bool isHorizontal(ResizeRule rule) {
-    return rule == ResizeRule::KeepWidthGap || rule == ResizeRule::KeepRightGap;
+    return factsOf(rule).horizontal;
 }
 
 std::optional<ResizeRule> contradictingRule(const Plan& plan, size_t object, ResizeRule rule, GrowthShare share) {

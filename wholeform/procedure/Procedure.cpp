@@ -95,7 +95,7 @@ public:
             if (!plan.has(object, rule))
                 continue;
             any = true;
-            const size_t slot = size_t(ruleProperty(rule));
+            const size_t slot = moveArgumentIndex(ruleProperty(rule));
             const EdgeMove move{designValue(object, rule), plan.share(object, rule)};
             shown[slot] = value(object, rule, move, 0);
             hidden[slot] = rule == ResizeRule::KeepRightGap && followsTabPages(m_layout, object)
@@ -229,14 +229,12 @@ private:
 
     QString change(size_t object, const std::array<QString, 4>& values) const {
         const QString name = codeName(m_layout, object);
-        static const std::array<QString, 4> properties{QStringLiteral("Left"), QStringLiteral("Top"),
-                                                       QStringLiteral("Width"), QStringLiteral("Height")};
         const auto changed = std::count_if(values.begin(), values.end(), [](const QString& v) { return !v.isEmpty(); });
         if (changed == 1) {
             const size_t slot =
                 size_t(std::find_if(values.begin(), values.end(), [](const QString& v) { return !v.isEmpty(); }) -
                        values.begin());
-            return name + u'.' + properties[slot] + QStringLiteral(" = ") + values[slot];
+            return name + u'.' + sizePropertyName(MoveArguments[slot]) + QStringLiteral(" = ") + values[slot];
         }
         // One Move repaints the control once, and a container gets one Resize event instead of two.
         size_t last = 3;
@@ -244,7 +242,8 @@ private:
             --last;
         QStringList arguments;
         for (size_t slot = 0; slot <= last; ++slot)
-            arguments.append(values[slot].isEmpty() ? name + u'.' + properties[slot] : values[slot]);
+            arguments.append(values[slot].isEmpty() ? name + u'.' + sizePropertyName(MoveArguments[slot])
+                                                    : values[slot]);
         return name + QStringLiteral(".Move ") + arguments.join(QStringLiteral(", "));
     }
 

@@ -10,6 +10,13 @@
 #include <QHash>
 #include <QStringList>
 
+std::optional<SizeProperty> sizePropertyOf(ProcedureProperty property) {
+    for (const SizeProperty size : MoveArguments)
+        if (procedurePropertyOf(size) == property)
+            return size;
+    return std::nullopt;
+}
+
 namespace {
 
 std::optional<ProcedureProperty> propertyNamed(const QString& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormLayout.h"
+#include "ObjectProperties.h"
 #include "ProcedureTokens.h"
 
 #include <QString>
@@ -32,6 +33,21 @@ enum class ProcedureProperty {
     TwipsPerPixelX,
     TwipsPerPixelY
 };
+// The procedure's word for one of the four properties every sized control has, and back.
+constexpr ProcedureProperty procedurePropertyOf(SizeProperty property) {
+    switch (property) {
+    case SizeProperty::Left:
+        return ProcedureProperty::Left;
+    case SizeProperty::Top:
+        return ProcedureProperty::Top;
+    case SizeProperty::Width:
+        return ProcedureProperty::Width;
+    case SizeProperty::Height:
+        return ProcedureProperty::Height;
+    }
+    return ProcedureProperty::Left;
+}
+std::optional<SizeProperty> sizePropertyOf(ProcedureProperty property);
 // Whether code may assign it: Left to Height, and a line's ends.
 inline bool isAssignable(ProcedureProperty property) {
     return property <= ProcedureProperty::Y2;

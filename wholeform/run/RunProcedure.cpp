@@ -118,9 +118,10 @@ private:
         const LayoutObject& o = m_layout.objects[size_t(object)];
         const bool scale = property == ProcedureProperty::ScaleWidth || property == ProcedureProperty::ScaleHeight;
         const bool end = property >= ProcedureProperty::X1 && property <= ProcedureProperty::Y2;
+        const std::optional<SizeProperty> size = sizePropertyOf(property);
         const bool has = scale ? o.hasScale
                          : end ? isVbLine(o)
-                               : object > 0 && !isVbLine(o) && hasRunTimeProperty(o, SizeProperty(int(property)));
+                               : object > 0 && !isVbLine(o) && size && hasRunTimeProperty(o, *size);
         if (!has)
             fail(ProcedureFailure::NotSupported,
                  QCoreApplication::translate("fenwold-layout",
@@ -273,9 +274,9 @@ private:
                      .arg(codeName(m_layout, size_t(a.object)), m_layout.objects[size_t(a.object)].row.OBJTYPE));
         std::array<double, 4> values{};
         for (size_t i = 0; i < a.count; ++i)
-            values[i] = checked(a.object, ProcedureProperty(int(i)), value(a.values[i]));
+            values[i] = checked(a.object, procedurePropertyOf(MoveArguments[i]), value(a.values[i]));
         for (size_t i = 0; i < a.count; ++i)
-            set(a.object, ProcedureProperty(int(i)), values[i]);
+            set(a.object, procedurePropertyOf(MoveArguments[i]), values[i]);
     }
 
     const FormLayout& m_layout;
