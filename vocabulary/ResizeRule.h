@@ -15,8 +15,10 @@ enum class ResizeRule { KeepWidthGap, KeepHeightGap, KeepRightGap, KeepBottomGap
 // Everything the dialog, the plan, the procedure writer and its run know of a rule, in one place.
 struct RuleFacts {
     ResizeRule rule;
-    // The rule's word in plans and on the command line.
+    // The rule's word in plans and on the command line, and the property a share of the growth names
+    // (width/2, left/2: the edge that moves).
     const char* word;
+    const char* shareWord;
     // The object's property the rule assigns, and the owner's property it measures from.
     SizeProperty property;
     SizeProperty ownerProperty;
@@ -29,13 +31,13 @@ struct RuleFacts {
 
 // In the dialog's buttons' order, which is also the order of the enum.
 inline constexpr std::array<RuleFacts, 4> RuleTable{{
-    {ResizeRule::KeepWidthGap, "width", SizeProperty::Width, SizeProperty::Width, true, true,
+    {ResizeRule::KeepWidthGap, "width", "width", SizeProperty::Width, SizeProperty::Width, true, true,
      u"横幅は常に親オブジェクトとの差分を保持する"},
-    {ResizeRule::KeepHeightGap, "height", SizeProperty::Height, SizeProperty::Height, false, true,
+    {ResizeRule::KeepHeightGap, "height", "height", SizeProperty::Height, SizeProperty::Height, false, true,
      u"高さは常に親オブジェクトとの差分を保持する"},
-    {ResizeRule::KeepRightGap, "right", SizeProperty::Left, SizeProperty::Width, true, false,
+    {ResizeRule::KeepRightGap, "right", "left", SizeProperty::Left, SizeProperty::Width, true, false,
      u"親オブジェクト右端からの位置を保持"},
-    {ResizeRule::KeepBottomGap, "bottom", SizeProperty::Top, SizeProperty::Height, false, false,
+    {ResizeRule::KeepBottomGap, "bottom", "top", SizeProperty::Top, SizeProperty::Height, false, false,
      u"親オブジェクト下端からの位置を保持"},
 }};
 

@@ -47,32 +47,15 @@ QString contradictionOf(const QString& label, const Plan& plan, size_t object, R
                                                : shareContradiction(label, first, second);
 }
 
-// The property a share names: the one the rule widens, or the near edge that moves.
-QLatin1String shareProperty(ResizeRule rule) {
-    switch (rule) {
-    case ResizeRule::KeepWidthGap:
-        return QLatin1String("width");
-    case ResizeRule::KeepHeightGap:
-        return QLatin1String("height");
-    case ResizeRule::KeepRightGap:
-        return QLatin1String("left");
-    case ResizeRule::KeepBottomGap:
-        return QLatin1String("top");
-    }
-    return {};
-}
-
 } // namespace
 
 QString ruleWord(ResizeRule rule, GrowthShare share) {
     if (share.whole())
-        for (const RuleFacts& word : RuleTable)
-            if (word.rule == rule)
-                return QLatin1String(word.word);
+        return QLatin1String(factsOf(rule).word);
     const QString fraction = share.numerator == 1
                                  ? QStringLiteral("/%1").arg(share.denominator)
                                  : QStringLiteral("*%1/%2").arg(share.numerator).arg(share.denominator);
-    return shareProperty(rule) + fraction;
+    return QLatin1String(factsOf(rule).shareWord) + fraction;
 }
 
 std::optional<PlanWord> planWordNamed(const QString& word) {
@@ -87,7 +70,7 @@ std::optional<PlanWord> planWordNamed(const QString& word) {
     if (!share)
         return std::nullopt;
     for (ResizeRule rule : AllResizeRules)
-        if (shareProperty(rule) == match.capturedView(1))
+        if (QLatin1String(factsOf(rule).shareWord) == match.capturedView(1))
             return PlanWord{rule, *share};
     return std::nullopt;
 }
