@@ -31,6 +31,7 @@ private slots:
     void runs();
     void runFailures_data();
     void runFailures();
+    void namesInAnyLetterCase();
     void planFileErrors_data();
     void planFileErrors();
     void planFileFromAWindowsEditor();
@@ -575,6 +576,8 @@ void TestLayout::runs_data() {
         << formWith(corner) << "cmdOK right bottom" << 6000 << 4000 << "cmdOK" << QList<int>{4800, 3400, 1095, 495};
     QTest::newRow("a larger form moves the corner button with the corner")
         << formWith(corner) << "cmdOK right bottom" << 9000 << 5000 << "cmdOK" << QList<int>{7800, 4400, 1095, 495};
+    QTest::newRow("a label in another letter case names the same control, as in VB")
+        << formWith(corner) << "CMDok right bottom" << 9000 << 5000 << "cmdOK" << QList<int>{7800, 4400, 1095, 495};
     QTest::newRow("an object the plan does not name stays where it is")
         << formWith(corner) << "" << 9000 << 5000 << "cmdOK" << QList<int>{4800, 3400, 1095, 495};
     QTest::newRow("a pixel form gives the same twips") << formWith(corner, PixelForm) << "cmdOK right bottom" << 9000
@@ -661,7 +664,6 @@ void TestLayout::runFailures_data() {
     QTest::newRow("a name the form does not have after an Exit Sub that ran")
         << "If Me.ScaleWidth < 99999 Then Exit Sub\r\n    cmdNone.Left = 0" << ProcedureFailure::ObjectRequired
         << "cmdNone";
-    QTest::newRow("a name in another letter case") << "LST.Left = 0" << ProcedureFailure::ObjectRequired << "LST";
 }
 
 void TestLayout::runFailures() {
@@ -679,6 +681,18 @@ void TestLayout::runFailures() {
         QCOMPARE(failure.number(), number);
         QVERIFY2(failure.description().contains(where), qPrintable(failure.description()));
     }
+}
+
+// VB names ignore letter case: the run finds a control however the text spells it, as the plan file does.
+void TestLayout::namesInAnyLetterCase() {
+    const FormLayout layout = layoutOf(formWith(button("lst", 120, 120, 5760, 1000)));
+    const std::vector<Placement> placed =
+        runProcedure(QStringLiteral("Private Sub Form_Resize()\r\n    LST.Left = 500\r\nEnd Sub\r\n"), layout,
+                     ClientSize{6000, 4000});
+    const size_t lst = objectLabelled(layout, "lst");
+    const auto found = std::find_if(placed.begin(), placed.end(), [&](const Placement& p) { return p.object == lst; });
+    QVERIFY(found != placed.end());
+    QCOMPARE(found->left, 500);
 }
 
 void TestLayout::planFileErrors_data() {

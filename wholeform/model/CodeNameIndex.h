@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-// Finds a nameable object of a form by its code name. Keeps a hash and a position per object instead
-// of every label, and builds them only when first asked: a form of many objects whose procedure names
+// Finds a nameable object of a form by its code name, in any letter case as VB does. Keeps a hash and a position per
+// object instead of every label, and builds them only when first asked: a form of many objects whose procedure names
 // none of them costs nothing.
 class CodeNameIndex {
 public:

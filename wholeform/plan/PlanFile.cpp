@@ -1,5 +1,7 @@
 #include "PlanFile.h"
 
+#include "CodeNameIndex.h"
+
 #include "ResizeRule.h"
 #include "SiblingOverlaps.h"
 
@@ -138,10 +140,7 @@ enum class PlanProblem { UnknownLabel, LabelTwice, UnknownWord, RuleRefused, Rul
 // problem(kind, line, label, word, refusal), and the line (LabelTwice, UnknownLabel) or word is then skipped.
 template <typename Problem>
 Plan readPlanLines(const QString& text, const FormLayout& layout, std::vector<bool>& named, Problem&& problem) {
-    QHash<QString, size_t> objects;
-    for (size_t i = 1; i < layout.objects.size(); ++i)
-        if (layout.objects[i].nameable)
-            objects.insert(codeName(layout, i), i);
+    CodeNameIndex objects(layout);
     Plan plan(layout.objects.size());
     named.assign(layout.objects.size(), false);
     static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
@@ -153,12 +152,12 @@ Plan readPlanLines(const QString& text, const FormLayout& layout, std::vector<bo
             continue;
         const QStringList words = line.split(blanks);
         const QString& label = words.first();
-        const auto found = objects.constFind(label);
-        if (found == objects.constEnd()) {
+        const int64_t found = objects.find(label);
+        if (found < 0) {
             problem(PlanProblem::UnknownLabel, n + 1, label, QString(), QString());
             continue;
         }
-        const size_t object = *found;
+        const size_t object = size_t(found);
         if (named[object]) {
             problem(PlanProblem::LabelTwice, n + 1, label, QString(), QString());
             continue;
