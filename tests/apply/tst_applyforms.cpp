@@ -7,7 +7,7 @@
 #include "Failure.h"
 #include "FormApply.h"
 #include "PlanFile.h"
-#include "ProcedureHeader.h"
+#include "ProcedureNotes.h"
 
 #include <QFile>
 #include <QStringDecoder>

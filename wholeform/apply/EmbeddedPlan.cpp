@@ -3,7 +3,7 @@
 #include "InferPlan.h"
 #include "PlanFile.h"
 #include "Procedure.h"
-#include "ProcedureHeader.h"
+#include "ProcedureNotes.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -2,7 +2,7 @@
 
 #include "CodePageText.h"
 #include "LayoutAxis.h"
-#include "ProcedureHeader.h"
+#include "ProcedureNotes.h"
 #include "SiblingOverlaps.h"
 
 #include "Failure.h"

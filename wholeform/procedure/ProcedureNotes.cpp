@@ -1,4 +1,4 @@
-#include "ProcedureHeader.h"
+#include "ProcedureNotes.h"
 
 #include <QMap>
 
