@@ -34,8 +34,7 @@ void WholeFormModel::open(const QString& path, const AnsiCodePage& codePage) {
     readFrxEntries(paint, layout, path, codePage);
     // A form whose code cannot be placed still gets its plan; the notice says why its own was not read.
     CodeSection section = readableCodeSection(bytes, layout);
-    std::optional<ResizeProcedureSpan> procedure = std::move(section.procedure);
-    StartingPlan start = startingPlan(layout, procedure);
+    StartingPlan start = startingPlan(layout, section.procedure);
     const std::optional<CodePageMismatch> mismatch = checkCodePage(bytes, codePage, layout.descriptionEnd.begin);
     QStringList notices;
     if (mismatch)
@@ -47,7 +46,6 @@ void WholeFormModel::open(const QString& path, const AnsiCodePage& codePage) {
     m_codePage = codePage;
     m_layout = std::move(layout);
     m_paint = std::move(paint);
-    m_procedureInForm = std::move(procedure);
     m_plan = std::move(start.plan);
     m_embedded = start.embedded;
     planChanged();

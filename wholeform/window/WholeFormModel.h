@@ -113,7 +113,6 @@ private:
     QString m_codePageNotice;
     FormLayout m_layout;
     FormPaint m_paint;
-    std::optional<ResizeProcedureSpan> m_procedureInForm;
     Plan m_plan;
     bool m_embedded = false;
     QString m_procedure;
