@@ -11,6 +11,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QRegularExpression>
 #include <QTest>
 
 // Small forms through the plan, the procedure writer and the procedure's interpreter.
@@ -515,8 +516,19 @@ void TestLayout::procedureLines() {
     const FormLayout layout = layoutOf(form);
     const QString procedure = writeProcedure(layout, planOf(layout, plan));
     const QStringList lines = procedure.split(QStringLiteral("\r\n"));
-    QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == line; }),
-             qPrintable(procedure));
+    // A statement that sets a control is the only one for it: an extra or a second one fails too.
+    static const QRegularExpression subjectOf(QStringLiteral("^(?:If\\s+)?([^\\s.']+)\\."));
+    const QString subject = subjectOf.match(line).captured(1);
+    if (subject.isEmpty()) {
+        QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == line; }),
+                 qPrintable(procedure));
+        return;
+    }
+    QStringList statements;
+    for (const QString& l : lines)
+        if (const QString t = l.trimmed(); subjectOf.match(t).captured(1) == subject)
+            statements.append(t);
+    QVERIFY2(statements == QStringList{line}, qPrintable(procedure));
 }
 
 void TestLayout::procedureShape() {
