@@ -38,6 +38,9 @@ std::optional<int> ShowPopupMenu(QWidget* parent, QPoint globalPosition, const Q
     menu.setObjectName(QStringLiteral("PopupMenu"));
     for (const QString& entry : entries)
         menu.addAction(entry);
+    // Highlighted, the first entry runs on Return: a menu opened by Shift+F10 or the menu key needs no arrow key.
+    if (!menu.actions().isEmpty())
+        menu.setActiveAction(menu.actions().first());
     const QAction* chosen = menu.exec(globalPosition);
     const qsizetype index = chosen ? menu.actions().indexOf(chosen) : -1;
     return index < 0 ? std::nullopt : std::optional<int>(int(index));

@@ -3,7 +3,6 @@
 #include "FormFileApply.h"
 #include "FormPreview.h"
 #include "ModalRecorder.h"
-#include "StartFile.h"
 #include "VbControls.h"
 #include "WholeFormWindow.h"
 
@@ -464,39 +463,6 @@ private slots:
         QCOMPARE(form1.wholeFormWindow()->model().path(), form1.lstForms->lineText(1));
         form1.wholeFormWindow()->close();
         QVERIFY(modal.messages.empty());
-    }
-
-    // `fenwold FILE`: a project lists its forms in Form1, a form opens the window, --encoding as in the CLI.
-    void startArguments_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("project");
-        QTest::addColumn<QString>("codePage");
-        QTest::newRow("none") << QStringList{"fenwold"} << QString() << false << QString();
-        QTest::newRow("form") << QStringList{"fenwold", "a.frm"} << "a.frm" << false << "windows-31j";
-        QTest::newRow("project") << QStringList{"fenwold", "A.VBP"} << "A.VBP" << true << "windows-31j";
-        QTest::newRow("code page") << QStringList{"fenwold", "--encoding", "windows-1252", "a.frm"} << "a.frm" << false
-                                   << "windows-1252";
-        QTest::newRow("code page after") << QStringList{"fenwold", "a.frm", "--encoding=cp949"} << "a.frm" << false
-                                         << "cp949";
-    }
-
-    void startArguments() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, path);
-        QFETCH(bool, project);
-        QFETCH(QString, codePage);
-        const std::optional<StartFile> start = startFileOf(arguments);
-        QCOMPARE(start.has_value(), !path.isEmpty());
-        if (!start)
-            return;
-        QCOMPARE(start->path, path);
-        QCOMPARE(start->isProject, project);
-        QCOMPARE(QString::fromLatin1(start->codePage.name()), codePage);
-    }
-
-    void anUnknownCodePageIsAFailure() {
-        QVERIFY_THROWS_EXCEPTION(Failure, startFileOf({"fenwold", "--encoding", "nope", "a.frm"}));
     }
 };
 

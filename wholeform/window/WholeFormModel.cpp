@@ -10,25 +10,14 @@
 #include "SiblingOverlaps.h"
 
 #include "Failure.h"
+#include "ItemReader.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(file.exists() ? Failure::PermissionDenied : Failure::FileNotFound,
-                      QCoreApplication::translate("fenwold-wholeform", "ファイルを開けません: %1").arg(path));
-    return file.readAll();
-}
-
-} // namespace
-
 void WholeFormModel::open(const QString& path, const AnsiCodePage& codePage) {
-    const QByteArray bytes = readAll(path);
+    // Failing as fenwold-cli does: 75 for a folder, 53 for a missing file.
+    const QByteArray bytes = readWholeFile(path);
     FormPaint paint;
     FormLayout layout = readFormLayout(bytes, QFileInfo(path).fileName(), codePage, paint);
     readFrxEntries(paint, layout, path, codePage);

@@ -10,6 +10,7 @@
 #include "FailureInFlight.h"
 #include "MessageBox.h"
 #include "ReportFailure.h"
+#include "WholeFormTranslation.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -32,20 +35,14 @@ namespace {
 
 constexpr int ObjectRole = Qt::UserRole + 1;
 
-// The dialog's long captions on short lines, broken after their particles ("横幅は常に" / "親オブジェクトとの" /
-// "差分を保持する", "親オブジェクト" / "右端からの" / "位置を保持"), so that the four rule columns fit beside the
-// objects.
-QString headingLines(QString caption) {
-    if (caption.startsWith(QStringLiteral("親オブジェクト右端")) ||
-        caption.startsWith(QStringLiteral("親オブジェクト下端")))
-        caption.insert(7, u'\n');
-    for (const QString& after : {QStringLiteral("は常に"), QStringLiteral("との"), QStringLiteral("からの")}) {
-        const qsizetype at = caption.indexOf(after);
-        if (at > 0 && at + after.size() < caption.size())
-            caption.insert(at + after.size(), u'\n');
-    }
-    return caption;
-}
+// The dialog's captions on short lines, broken after their particles, so that the four rule columns fit beside the
+// objects; in the order of the rules.
+constexpr const char* RuleHeadings[] = {
+    QT_TRANSLATE_NOOP("fenwold-wholeform", "横幅は常に\n親オブジェクトとの\n差分を保持する"),
+    QT_TRANSLATE_NOOP("fenwold-wholeform", "高さは常に\n親オブジェクトとの\n差分を保持する"),
+    QT_TRANSLATE_NOOP("fenwold-wholeform", "親オブジェクト\n右端からの\n位置を保持"),
+    QT_TRANSLATE_NOOP("fenwold-wholeform", "親オブジェクト\n下端からの\n位置を保持"),
+};
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -63,16 +60,22 @@ QSettings settings() {
 
 } // namespace
 
+QString WholeFormWindow::ruleHeading(ResizeRule rule) {
+    return QCoreApplication::translate("fenwold-wholeform", RuleHeadings[int(rule)]);
+}
+
 WholeFormWindow::WholeFormWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("WholeForm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    speaksTheLocale(this);
     build();
     planDialog.setFilter(QCoreApplication::translate("fenwold-wholeform", "計画ファイル (*.plan *.txt)|*.plan;*.txt"));
     const QSettings stored = settings();
     if (!restoreGeometry(stored.value(QStringLiteral("WholeForm/geometry")).toByteArray()))
         resize(1200, 800);
-    // At first the plan shows its four rule columns whole; the preview takes the rest.
-    if (!planSplitter->restoreState(stored.value(QStringLiteral("WholeForm/planSplitter")).toByteArray()))
+    // At first the plan shows its four rule columns whole (fitPlan, once a form is open); the preview takes the rest.
+    m_firstSize = !planSplitter->restoreState(stored.value(QStringLiteral("WholeForm/planSplitter")).toByteArray());
+    if (m_firstSize)
         planSplitter->setSizes({600, 600});
     textSplitter->restoreState(stored.value(QStringLiteral("WholeForm/textSplitter")).toByteArray());
 }
@@ -86,8 +89,7 @@ void WholeFormWindow::build() {
     tree->setObjectName(QStringLiteral("plan"));
     QStringList headings{QCoreApplication::translate("fenwold-wholeform", "オブジェクト")};
     for (const RuleFacts& word : RuleTable)
-        headings.append(
-            QStringLiteral("%1\n(%2)").arg(headingLines(ruleDescription(word.rule)), QLatin1String(word.word)));
+        headings.append(QStringLiteral("%1\n(%2)").arg(ruleHeading(word.rule), QLatin1String(word.word)));
     tree->setHeaderLabels(headings);
     for (int column = 1; column < headings.size(); ++column)
         tree->headerItem()->setToolTip(
@@ -180,6 +182,8 @@ void WholeFormWindow::build() {
 }
 
 bool WholeFormWindow::openForm(const QString& path, const AnsiCodePage& codePage) {
+    // Opened from the main window's menu too: the failures and refusals are this window's.
+    const WholeFormSpeaks speaks;
     try {
         m_model.open(path, codePage);
         setWindowTitle(
@@ -196,6 +200,8 @@ bool WholeFormWindow::openForm(const QString& path, const AnsiCodePage& codePage
         preview->setPicture(std::make_unique<FormPicture>(m_model.layout(), m_model.paint()), design);
         fillTree();
         showPlan();
+        if (m_firstSize)
+            fitPlan();
         return true;
     } catch (...) {
         ReportFailure(this, failureInFlight());
@@ -215,8 +221,10 @@ void WholeFormWindow::fillTree() {
         row->setData(0, ObjectRole, qulonglong(i));
         row->setText(0, codeName(layout, i) == u"Me" ? o.row.OBJNAME : codeName(layout, i));
         const QString caption = m_model.paint().text(i);
-        row->setToolTip(0,
-                        caption.isEmpty() ? o.row.OBJTYPE : QStringLiteral("%1  「%2」").arg(o.row.OBJTYPE, caption));
+        row->setToolTip(
+            0, caption.isEmpty()
+                   ? o.row.OBJTYPE
+                   : QCoreApplication::translate("fenwold-wholeform", "%1  「%2」").arg(o.row.OBJTYPE, caption));
         const QString withoutSize = m_model.withoutSizeReason(i);
         if (i == 0)
             continue;
@@ -232,7 +240,7 @@ void WholeFormWindow::fillTree() {
             if (refusal.isEmpty())
                 continue;
             // No check box: the rule cannot be chosen; the reason is the plan file's.
-            row->setText(columnOf(rule), QStringLiteral("－"));
+            row->setText(columnOf(rule), QCoreApplication::translate("fenwold-wholeform", "－"));
             row->setForeground(columnOf(rule), palette().brush(QPalette::Disabled, QPalette::Text));
             row->setToolTip(columnOf(rule), refusal);
             row->setTextAlignment(columnOf(rule), Qt::AlignCenter);
@@ -241,6 +249,25 @@ void WholeFormWindow::fillTree() {
     tree->expandAll();
     tree->resizeColumnToContents(0);
     m_filling = false;
+}
+
+void WholeFormWindow::fitPlan() {
+    m_firstSize = false;
+    QHeaderView* header = tree->header();
+    int wanted = 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < header->count(); ++column) {
+        tree->resizeColumnToContents(column);
+        wanted += header->sectionSize(column);
+    }
+    // The window grows as far as the screen allows rather than cut a rule column off.
+    constexpr int LeastPreview = 480;
+    layout()->activate();
+    if (const int missing = wanted + planSplitter->handleWidth() + LeastPreview - planSplitter->width(); missing > 0) {
+        const QScreen* shown = screen();
+        resize(shown ? std::min(width() + missing, shown->availableGeometry().width()) : width() + missing, height());
+        layout()->activate();
+    }
+    planSplitter->setSizes({wanted, std::max(0, planSplitter->width() - wanted - planSplitter->handleWidth())});
 }
 
 void WholeFormWindow::showPlan() {

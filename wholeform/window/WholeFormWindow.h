@@ -31,8 +31,9 @@ public:
     // The row of an object, and the object of a row.
     QTreeWidgetItem* rowOf(size_t object) const;
     static size_t objectOf(const QTreeWidgetItem* row);
-    // The tree column of a rule.
+    // The tree column of a rule, and its heading (the resize dialog's caption of the rule, on short lines).
     static int columnOf(ResizeRule rule) { return 1 + int(rule); }
+    static QString ruleHeading(ResizeRule rule);
     // The menu that chooses how much of the owner's growth the object follows by the rule: none, all, or a share.
     // It deletes itself once closed; null for a rule the object cannot follow.
     QMenu* shareMenu(size_t object, ResizeRule rule);
@@ -61,6 +62,7 @@ protected:
 private:
     void build();
     void fillTree();
+    void fitPlan();
     void showPlan();
     void runAtSize(ClientSize client);
     void ruleToggled(QTreeWidgetItem* row, int column);
@@ -79,4 +81,6 @@ private:
     WholeFormModel m_model;
     std::vector<QTreeWidgetItem*> m_rows;
     bool m_filling = false;
+    // No size kept from an earlier session: the first form opened sets the plan's width.
+    bool m_firstSize = false;
 };

@@ -4,10 +4,6 @@
 <context>
     <name>fenwold-wholeform</name>
     <message>
-        <source>ファイルを開けません: %1</source>
-        <translation>Cannot open the file: %1</translation>
-    </message>
-    <message>
         <source>メニューには大きさがありません</source>
         <translation>A menu has no size</translation>
     </message>
@@ -146,6 +142,46 @@
     <message>
         <source>大きくなった分の %1/%2 (%3)</source>
         <translation>%1/%2 of the growth (%3)</translation>
+    </message>
+    <message>
+        <source>横幅は常に
+親オブジェクトとの
+差分を保持する</source>
+        <translation>Keeps the
+width&apos;s gap
+to the owner</translation>
+    </message>
+    <message>
+        <source>高さは常に
+親オブジェクトとの
+差分を保持する</source>
+        <translation>Keeps the
+height&apos;s gap
+to the owner</translation>
+    </message>
+    <message>
+        <source>親オブジェクト
+右端からの
+位置を保持</source>
+        <translation>Keeps its place
+from the owner&apos;s
+right edge</translation>
+    </message>
+    <message>
+        <source>親オブジェクト
+下端からの
+位置を保持</source>
+        <translation>Keeps its place
+from the owner&apos;s
+bottom edge</translation>
+    </message>
+    <message>
+        <source>－</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1  「%2」</source>
+        <translation>%1  “%2”</translation>
     </message>
 </context>
 </TS>
