@@ -6,6 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=${1:-../shared/corpus}
 cli=./${2:-build}/bin/fenwold-cli
+fail() { echo "plan-shares: $*" >&2; exit 1; }
+[ -d "$folder" ] || fail "no folder $folder: give the folder of real VB6 forms (the corpus kept beside the checkout)"
+[ -x "$cli" ] || fail "no $cli: build it first (make build)"
+[ -n "$(find "$folder" -iname '*.frm' -print -quit)" ] || fail "no .frm file under $folder"
 find "$folder" -iname '*.frm' -print0 | sort -z | while IFS= read -r -d '' form; do
     if plan=$(LANG=C "$cli" plan "$form" 2>/dev/null); then
         printf 'form\n%s\n' "$plan"

@@ -6,7 +6,9 @@
 #include "Form2.h"
 #include "Form2Window.h"
 #include "ModalSeam.h"
+#include "ToolkitTexts.h"
 #include "VbControls.h"
+#include "WholeFormTranslation.h"
 #include "WholeFormWindow.h"
 #include "FormPreview.h"
 
@@ -40,7 +42,11 @@ int selectLine(VbListBox* list, const QString& ending) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // As the program speaks: the whole-form window in the locale's language, the others in Japanese.
+    WindowLanguageApplication app(argc, argv);
+    InstallJapaneseToolkitTexts(app);
+    WholeFormTranslator wholeFormTexts;
+    QCoreApplication::installTranslator(&wholeFormTexts);
     if (argc != 5) {
         std::fprintf(stderr, "usage: readme_screenshots PROJECT.vbp FORM-FILE-NAME OBJECT-LABEL OUTPUT-DIR\n");
         return 2;
