@@ -25,6 +25,11 @@ foreach(file
         message(FATAL_ERROR "not installed: ${prefix}/${file}")
     endif()
 endforeach()
+# The man pages name the files where they were installed, not where the build was configured to go.
+execute_process(COMMAND gzip -dc ${root}/share/man/man1/fenwold-cli.1.gz OUTPUT_VARIABLE page)
+if(NOT page MATCHES "${prefix}/share/fenwold/objtbl.sql" OR page MATCHES "/usr/local")
+    message(FATAL_ERROR "fenwold-cli(1) does not name ${prefix}/share/fenwold/objtbl.sql")
+endif()
 execute_process(COMMAND ${root}/bin/fenwold-cli --version OUTPUT_VARIABLE version RESULT_VARIABLE failed)
 if(failed OR NOT version STREQUAL "fenwold-cli ${VERSION}\n")
     message(FATAL_ERROR "the installed fenwold-cli --version: ${failed} ${version}")
