@@ -16,7 +16,7 @@ class WholeFormWindow;
 class StartWindows {
 public:
     // databasePath: where the main window keeps OBJTBL, asked for only when the main window opens.
-    StartWindows(const std::optional<StartFile>& start, const std::function<QString()>& databasePath);
+    StartWindows(const ProgramArguments& arguments, const std::function<QString()>& databasePath);
     ~StartWindows();
     StartWindows(const StartWindows&) = delete;
     StartWindows& operator=(const StartWindows&) = delete;

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     const ProgramArguments arguments = parseProgramArguments(QCoreApplication::arguments().sliced(1));
     if (const std::optional<int> answered = answerUsageError(arguments))
         return *answered;
-    const StartWindows windows(startFileOf(arguments), [] {
+    const StartWindows windows(arguments, [] {
         const DatabaseLocation location = DatabaseLocation::ofThisProgram();
         try {
             return location.prepared();

@@ -122,7 +122,7 @@ private slots:
     // A form opens the whole-form window and nothing else: closing it is closing the program's last window.
     void aFormOpensTheWholeFormWindowAlone() {
         const InExamples in;
-        const StartWindows windows(startFileOf(parseProgramArguments({"frmMain.frm"})), noDatabase);
+        const StartWindows windows(parseProgramArguments({"frmMain.frm"}), noDatabase);
         QVERIFY(windows.opened());
         QVERIFY(!windows.mainWindow());
         QCOMPARE(visibleWindows(), QList<QWidget*>{windows.wholeFormWindow()});
@@ -136,7 +136,7 @@ private slots:
     void aProjectListsItsFormsAsFullPaths() {
         const InExamples in;
         const QTemporaryDir database;
-        const StartWindows windows(startFileOf(parseProgramArguments({"--encoding", "windows-31j", "AddressBook.vbp"})),
+        const StartWindows windows(parseProgramArguments({"--encoding", "windows-31j", "AddressBook.vbp"}),
                                    [&] { return database.filePath(QStringLiteral("db.mdb")); });
         QVERIFY(windows.opened());
         QVERIFY(!windows.wholeFormWindow());
@@ -145,6 +145,19 @@ private slots:
         QCOMPARE(list.lineCount(), 4);
         for (int i = 0; i < list.lineCount(); ++i)
             QVERIFY2(list.lineText(i).startsWith(Examples + u'/'), qPrintable(list.lineText(i)));
+    }
+
+    // --encoding without a file is the code page of what the main window opens later.
+    void theCodePageWithoutAFileIsKept() {
+        const InExamples in;
+        const QTemporaryDir database;
+        const StartWindows windows(parseProgramArguments({"--encoding", "UTF-8"}),
+                                   [&] { return database.filePath(QStringLiteral("db.mdb")); });
+        Form1& form1 = *windows.mainWindow();
+        QCOMPARE(form1.lstForms->lineCount(), 0);
+        form1.OpenWholeForm(Examples + QStringLiteral("/frmMain.frm"));
+        QCOMPARE(form1.wholeFormWindow()->model().codePage().name(), QByteArray("UTF-8"));
+        form1.wholeFormWindow()->close();
     }
 
     // A form that cannot be read shows its failure, numbered as fenwold-cli numbers it, and leaves no window.
@@ -162,7 +175,7 @@ private slots:
         QFETCH(QString, number);
         const InExamples in;
         ModalRecorder modal;
-        const StartWindows windows(startFileOf(parseProgramArguments({given})), noDatabase);
+        const StartWindows windows(parseProgramArguments({given}), noDatabase);
         QVERIFY(!windows.opened());
         QCOMPARE(modal.texts().size(), 1);
         QVERIFY2(modal.texts().front().startsWith(number), qPrintable(modal.texts().front()));
