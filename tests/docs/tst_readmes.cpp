@@ -52,12 +52,35 @@ QSet<QString> commandsAndOptions(const QString& text) {
     return found;
 }
 
+// The pictures shown, a Japanese variant (docs/NAME.ja.png) under the name of the picture it stands for.
 QStringList pictures(const QString& text) {
     QStringList found;
     static const QRegularExpression picture(QStringLiteral("!\\[[^\\]]*\\]\\(([^)]+)\\)"));
     for (const QRegularExpressionMatch& match : picture.globalMatch(text))
-        found.append(match.captured(1));
+        found.append(match.captured(1).replace(QLatin1String(".ja.png"), QLatin1String(".png")));
     return found;
+}
+
+// The text of each section (from one heading of level 2 or 3 to the next), the part before the first heading
+// first; headings inside code blocks do not count.
+QStringList sectionsOf(const QString& text) {
+    QStringList sections{QString()};
+    bool inCode = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("```")))
+            inCode = !inCode;
+        if (!inCode && (line.startsWith(QLatin1String("## ")) || line.startsWith(QLatin1String("### "))))
+            sections.append(QString());
+        sections.last() += line + QLatin1Char('\n');
+    }
+    return sections;
+}
+
+// The prose of a text: code spans, code lines and link targets each as one Latin letter.
+QString proseOf(QString text) {
+    static const QRegularExpression code(QStringLiteral("`[^`\n]*`|^ {4,}.*$|\\]\\([^)]*\\)"),
+                                         QRegularExpression::MultilineOption);
+    return text.replace(code, QStringLiteral("x"));
 }
 
 } // namespace
@@ -71,6 +94,10 @@ private slots:
     void showTheSamePictures();
     void japaneseNamesWhatEnglishNames_data();
     void japaneseNamesWhatEnglishNames();
+    void sectionsCorrespond();
+    void japaneseHasNoStrayBlanks();
+    void japaneseUsesTheWindowsTerms_data();
+    void japaneseUsesTheWindowsTerms();
 };
 
 void TestReadmes::linkToEachOther() {
@@ -99,6 +126,56 @@ void TestReadmes::japaneseNamesWhatEnglishNames() {
     QFETCH(QString, name);
     static const QSet<QString> japanese = commandsAndOptions(readme("README.ja.md"));
     QVERIFY2(japanese.contains(name), qPrintable(name + QStringLiteral(" is missing from README.ja.md")));
+}
+
+// Section by section, in the same order: the Japanese one has every section of the English one, and each names
+// the commands, options and pictures the English one names there.
+void TestReadmes::sectionsCorrespond() {
+    const QStringList english = sectionsOf(readme("README.md"));
+    const QStringList japanese = sectionsOf(readme("README.ja.md"));
+    QVERIFY(english.size() >= 8);
+    QCOMPARE(japanese.size(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const QString heading = english[i].section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(japanese[i].section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(' '), 0, 0),
+                 heading.section(QLatin1Char(' '), 0, 0));
+        const QSet<QString> named = commandsAndOptions(japanese[i]);
+        for (const QString& name : commandsAndOptions(english[i]))
+            QVERIFY2(named.contains(name), qPrintable(name + QStringLiteral(" is missing under ") + heading));
+        QVERIFY2(pictures(japanese[i]) == pictures(english[i]), qPrintable(heading));
+    }
+}
+
+// Japanese words are not set apart by blanks ("OK の隣の キャンセル"), nor by a line break inside a paragraph,
+// which a Markdown viewer shows as one; a blank stays beside Latin letters and digits.
+void TestReadmes::japaneseHasNoStrayBlanks() {
+    static const QRegularExpression stray(
+        QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}ー、。「」（）：]"
+                       "(?: +| *\\n *)[\\p{Han}\\p{Hiragana}\\p{Katakana}ー「」（）]"));
+    const QString prose = proseOf(readme("README.ja.md"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : stray.globalMatch(prose))
+        found.append(match.captured());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+}
+
+// The words of the whole-form window and the code dialog, not a translation's others for the same things.
+void TestReadmes::japaneseUsesTheWindowsTerms_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("instead");
+    QTest::newRow("owner") << "所有者"
+                           << "親";
+    QTest::newRow("rule") << "規則"
+                          << "ルール";
+    QTest::newRow("plan") << "プラン"
+                          << "計画";
+}
+
+void TestReadmes::japaneseUsesTheWindowsTerms() {
+    QFETCH(QString, word);
+    QFETCH(QString, instead);
+    const QString prose = proseOf(readme("README.ja.md"));
+    QVERIFY2(!prose.contains(word), qPrintable(word + QStringLiteral(" where the window says ") + instead));
 }
 
 QTEST_GUILESS_MAIN(TestReadmes)
