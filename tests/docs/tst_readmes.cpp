@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -98,6 +99,8 @@ private slots:
     void japaneseHasNoStrayBlanks();
     void japaneseUsesTheWindowsTerms_data();
     void japaneseUsesTheWindowsTerms();
+    void manPagesNameEveryCommandAndOption_data();
+    void manPagesNameEveryCommandAndOption();
 };
 
 void TestReadmes::linkToEachOther() {
@@ -176,6 +179,62 @@ void TestReadmes::japaneseUsesTheWindowsTerms() {
     QFETCH(QString, instead);
     const QString prose = proseOf(readme("README.ja.md"));
     QVERIFY2(!prose.contains(word), qPrintable(word + QStringLiteral(" where the window says ") + instead));
+}
+
+namespace {
+
+// What a program writes for these arguments in the C locale.
+QString usageOf(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.insert(QLatin1String(name), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList optionsIn(const QString& usage) {
+    QStringList found;
+    static const QRegularExpression option(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*"));
+    for (const QRegularExpressionMatch& match : option.globalMatch(usage))
+        if (!found.contains(match.captured()))
+            found.append(match.captured());
+    return found;
+}
+
+} // namespace
+
+// Each man page names every command and option its program's usage names, so that neither falls behind.
+void TestReadmes::manPagesNameEveryCommandAndOption_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("name");
+    const QString cli = QStringLiteral(FENWOLD_CLI);
+    const QString general = usageOf(cli, {"--help"});
+    static const QRegularExpression command(QStringLiteral("^  ([a-z][a-z-]*) "), QRegularExpression::MultilineOption);
+    QStringList usages{general};
+    for (const QRegularExpressionMatch& match :
+         command.globalMatch(general.section(QStringLiteral("Commands:"), 1).section(QStringLiteral("\n\n"), 0, 0))) {
+        QTest::newRow(qPrintable(QStringLiteral("fenwold-cli ") + match.captured(1)))
+            << "fenwold-cli.1.in" << QStringLiteral(".SS ") + match.captured(1);
+        usages.append(usageOf(cli, {"help", match.captured(1)}));
+    }
+    QVERIFY(usages.size() > 8);
+    for (const QString& option : optionsIn(usages.join(u'\n')))
+        QTest::newRow(qPrintable(QStringLiteral("fenwold-cli ") + option)) << "fenwold-cli.1.in" << option;
+    const QStringList program = optionsIn(usageOf(QStringLiteral(FENWOLD_PROGRAM), {"--help"}));
+    QVERIFY(program.contains(QStringLiteral("--encoding")));
+    for (const QString& option : program)
+        QTest::newRow(qPrintable(QStringLiteral("fenwold ") + option)) << "fenwold.1.in" << option;
+}
+
+void TestReadmes::manPagesNameEveryCommandAndOption() {
+    QFETCH(QString, page);
+    QFETCH(QString, name);
+    const QString text =
+        readme(qPrintable(QStringLiteral("man/") + page)).replace(QLatin1String("\\-"), QLatin1String("-"));
+    QVERIFY2(text.contains(name), qPrintable(name + QStringLiteral(" is missing from ") + page));
 }
 
 QTEST_GUILESS_MAIN(TestReadmes)
