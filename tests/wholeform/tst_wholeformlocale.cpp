@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "Corpus.h"
 #include "Form2.h"
 #include "FormPreview.h"
 #include "ModalRecorder.h"
@@ -85,9 +86,11 @@ struct InLocale {
     ~InLocale() { QCoreApplication::removeTranslator(&translator); }
 };
 
-// Every text the window shows in its widgets, its tree's headings, rows and tooltips included.
+// Every text the window shows in its widgets, its tree's headings, rows and tooltips and the preview's notices
+// included.
 QStringList shownTexts(const WholeFormWindow& window) {
     QStringList texts{window.windowTitle(), window.procedure->toPlainText()};
+    texts += window.preview->picture()->notices();
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         texts.append(w->toolTip());
         if (const auto* label = qobject_cast<const QLabel*>(w))
@@ -280,6 +283,22 @@ private slots:
             const QString rest = withoutUsersWords(text, window);
             if (!japanese)
                 QVERIFY2(!hasJapanese(rest), qPrintable(rest));
+        }
+    }
+
+    // A real form whose .frx files its repository lacks: the notices under the preview are the window's too.
+    void aFrxNoticeSpeaksTheLocale() {
+        FENWOLD_REQUIRE_CORPUS();
+        const InLocale in(QStringLiteral("en_US"));
+        WholeFormWindow window;
+        QVERIFY(window.openForm(corpusDir() + QStringLiteral("/Malme3DModel__WebPierDiagram/regacy/frmAbout.frm")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList texts = shownTexts(window);
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.contains(u".frx"); }));
+        for (const QString& text : texts) {
+            const QString rest = withoutUsersWords(text, window);
+            QVERIFY2(!hasJapanese(rest), qPrintable(rest));
         }
     }
 
