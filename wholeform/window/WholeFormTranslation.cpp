@@ -3,11 +3,13 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace {
 
-bool speaking = false;
+// Atomic: the import's read-ahead thread makes failure texts while the window thread delivers events.
+std::atomic<bool> speaking = false;
 
 std::vector<const QObject*>& speakingWindows() {
     static std::vector<const QObject*> windows;
