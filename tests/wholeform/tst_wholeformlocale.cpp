@@ -173,8 +173,9 @@ private slots:
     void theTranslationHoldsEveryTextOfTheSources_data() {
         QTest::addColumn<QString>("ts");
         QTest::addColumn<QStringList>("sources");
-        QTest::newRow("whole-form window") << Source + QStringLiteral("/wholeform/window/translations/fenwold-wholeform_en.ts")
-                                           << QStringList{Source + QStringLiteral("/wholeform/window")};
+        QTest::newRow("whole-form window")
+            << Source + QStringLiteral("/wholeform/window/translations/fenwold-wholeform_en.ts")
+            << QStringList{Source + QStringLiteral("/wholeform/window")};
         QTest::newRow("program") << Source + QStringLiteral("/app/translations/fenwold_en.ts")
                                  << QStringList{Source + QStringLiteral("/app/StartFile.cpp"),
                                                 Source + QStringLiteral("/app/ProgramOptions.cpp")};
