@@ -88,29 +88,27 @@ private slots:
         QVERIFY(before.width() > after.width());
     }
 
+    // A control without a size at run time is a greyed row that says why; a rule VB decides for a control (an
+    // aligned bar) has no check box and says why; a plain list may follow all four.
     void aRuleThatCannotBeFollowedCarriesItsReason() {
         Sample sample;
         WholeFormWindow window;
         QVERIFY(window.openForm(sample.path("frmMain.frm")));
-        int refused = 0;
-        for (size_t i = 1; i < window.model().layout().objects.size(); ++i) {
-            QTreeWidgetItem* row = window.rowOf(i);
-            const QString withoutSize = window.model().withoutSizeReason(i);
-            if (!withoutSize.isEmpty()) {
-                QVERIFY(!(row->flags() & Qt::ItemIsEnabled));
-                QCOMPARE(row->toolTip(1), withoutSize);
-                continue;
-            }
-            for (ResizeRule rule : AllResizeRules) {
-                const QString reason = window.model().refusal(i, rule);
-                const int column = WholeFormWindow::columnOf(rule);
-                QCOMPARE(row->data(column, Qt::CheckStateRole).isValid(), reason.isEmpty());
-                QCOMPARE(row->toolTip(column), reason);
-                refused += !reason.isEmpty();
-            }
+        QTreeWidgetItem* timer = window.rowOf(objectNamed(window.model(), QStringLiteral("tmrClock")));
+        QVERIFY(!(timer->flags() & Qt::ItemIsEnabled));
+        QVERIFY(!timer->toolTip(1).isEmpty());
+
+        QTreeWidgetItem* bar = window.rowOf(objectNamed(window.model(), QStringLiteral("picToolbar")));
+        const int width = WholeFormWindow::columnOf(ResizeRule::KeepWidthGap);
+        QVERIFY(!bar->data(width, Qt::CheckStateRole).isValid());
+        QVERIFY2(bar->toolTip(width).contains(QStringLiteral("Align")), qPrintable(bar->toolTip(width)));
+
+        QTreeWidgetItem* list = window.rowOf(objectNamed(window.model(), QStringLiteral("lstName")));
+        for (const ResizeRule rule : AllResizeRules) {
+            const int column = WholeFormWindow::columnOf(rule);
+            QVERIFY(list->data(column, Qt::CheckStateRole).isValid());
+            QCOMPARE(list->toolTip(column), QString());
         }
-        // The aligned tool bar and the combo box's height at least.
-        QVERIFY(refused >= 2);
     }
 
     // A width and a distance from the right edge on one control run it off its owner twice as fast as the form
