@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 #include "FormText.h"
 
-#include "FormFileApply.h"
+#include "ApplyToFile.h"
 #include "ProjectForms.h"
 
 #include <QBuffer>

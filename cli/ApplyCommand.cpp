@@ -5,7 +5,7 @@
 #include "PlanFile.h"
 
 #include "FailureInFlight.h"
-#include "FormFileApply.h"
+#include "ApplyToFile.h"
 #include "ProjectForms.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 
 #include "EmbeddedPlan.h"
 #include "Failure.h"
-#include "FormApply.h"
+#include "ApplyToBytes.h"
 #include "InferPlan.h"
 #include "ItemReader.h"
 #include "PreviewPicture.h"

@@ -1,7 +1,7 @@
 #include "FuzzChecks.h"
 
 #include "Failure.h"
-#include "FormApply.h"
+#include "ApplyToBytes.h"
 #include "FormObjects.h"
 #include "FormImport.h"
 #include "ItemReader.h"

@@ -5,7 +5,7 @@
 #include "CodeSection.h"
 #include "EmbeddedPlan.h"
 #include "Failure.h"
-#include "FormApply.h"
+#include "ApplyToBytes.h"
 #include "PlanFile.h"
 #include "ProcedureNotes.h"
 

@@ -3,7 +3,7 @@
 // At the named step of the replacement it prints "held STEP" and waits for a line on its standard input. At the
 // end it prints "state NUMBER KEPT-IN" or "failure NUMBER DESCRIPTION", in UTF-8.
 #include "Failure.h"
-#include "FormFileApply.h"
+#include "ApplyToFile.h"
 #include "ReplaceCalls.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "Failure.h"
-#include "FormFileApply.h"
+#include "ApplyToFile.h"
 #include "ReplaceCalls.h"
 #include "ReplaceLock.h"
 #include "SafeReplace.h"

@@ -1,6 +1,6 @@
 #include "Form1.h"
 #include "Form2.h"
-#include "FormFileApply.h"
+#include "ApplyToFile.h"
 #include "FormPreview.h"
 #include "ModalRecorder.h"
 #include "VbControls.h"

@@ -34,7 +34,7 @@ struct LayoutRow {
 };
 
 // Why an object cannot follow a rule; None when it can.
-enum class RuleRefusal : uint8_t {
+enum class RefusalReason : uint8_t {
     None,
     FormItself,
     NoProperty,
@@ -84,7 +84,7 @@ struct LayoutObject {
     // other object of the form with the same label.
     bool nameable = true;
     // Per rule (ResizeRule's order), why the object cannot follow it, found once the form is read.
-    std::array<RuleRefusal, 4> refusals{};
+    std::array<RefusalReason, 4> refusals{};
 };
 
 // A form read from its file: objects[0] is the form, then every object in file order, so that an owner

@@ -148,72 +148,72 @@ ScaleUnit targetUnit(const FormLayout& layout, size_t object) {
     return layout.objects[layout.objects[object].owner].innerUnit;
 }
 
-RuleRefusal refusalOf(const FormLayout& layout, size_t object, ResizeRule rule) {
+RefusalReason refusalOf(const FormLayout& layout, size_t object, ResizeRule rule) {
     const LayoutObject& o = layout.objects[object];
     if (object == 0)
-        return RuleRefusal::FormItself;
+        return RefusalReason::FormItself;
     const LayoutObject& owner = layout.objects[o.owner];
     if (!hasRunTimeProperty(o, ruleProperty(rule)))
-        return RuleRefusal::NoProperty;
+        return RefusalReason::NoProperty;
     if (!o.nameable)
-        return RuleRefusal::Unnameable;
+        return RefusalReason::Unnameable;
     if (o.owner > 0 && !owner.nameable)
-        return RuleRefusal::OwnerUnnameable;
+        return RefusalReason::OwnerUnnameable;
     const SizeProperty ownerProperty = isHorizontal(rule) ? SizeProperty::Width : SizeProperty::Height;
     if (!owner.hasScale && !hasRunTimeProperty(owner, ownerProperty))
-        return RuleRefusal::OwnerWithoutSize;
+        return RefusalReason::OwnerWithoutSize;
     if (o.align != 0)
-        return RuleRefusal::Aligned;
+        return RefusalReason::Aligned;
     // Only a bar on the form itself is aligned: VB sizes one inside a container as it likes.
     if (owner.align != 0 && o.owner > 0 && owner.owner > 0)
-        return RuleRefusal::OwnerAligned;
+        return RefusalReason::OwnerAligned;
     // The children of a bar that VB stretches are measured by the form's own scale.
     const bool byForm = stretchesWithForm(owner, isHorizontal(rule));
     if (twipsPerUnit(targetUnit(layout, object)) == 0 || twipsPerUnit(referenceUnit(layout, object)) == 0 ||
         owner.scaleOffset || (byForm && twipsPerUnit(layout.objects.front().innerUnit) == 0))
-        return RuleRefusal::OwnerScale;
+        return RefusalReason::OwnerScale;
     if (changesSize(rule) && (isHorizontal(rule) ? o.row.OBJWIDTH : o.row.OBJHEIGHT) < 0)
-        return RuleRefusal::NegativeSize;
+        return RefusalReason::NegativeSize;
     // Stretching a line that runs across the axis would only tilt it.
     if (changesSize(rule) && isVbLine(o) && (isHorizontal(rule) ? o.row.OBJWIDTH : o.row.OBJHEIGHT) == 0)
-        return RuleRefusal::LineWithoutExtent;
-    return RuleRefusal::None;
+        return RefusalReason::LineWithoutExtent;
+    return RefusalReason::None;
 }
 
 bool mayFollow(const FormLayout& layout, size_t object, ResizeRule rule) {
-    return layout.objects[object].refusals[size_t(rule)] == RuleRefusal::None;
+    return layout.objects[object].refusals[size_t(rule)] == RefusalReason::None;
 }
 
-QString ruleRefusal(const FormLayout& layout, size_t object, ResizeRule rule) {
+QString refusalText(const FormLayout& layout, size_t object, ResizeRule rule) {
     const LayoutObject& o = layout.objects[object];
     const LayoutObject& ownerObject = layout.objects[o.owner];
-    const RuleRefusal refusal = o.refusals[size_t(rule)];
-    const QString owner = refusal == RuleRefusal::None ? QString() : codeName(layout, o.owner);
+    const RefusalReason refusal = o.refusals[size_t(rule)];
+    const QString owner = refusal == RefusalReason::None ? QString() : codeName(layout, o.owner);
     switch (refusal) {
-    case RuleRefusal::None:
+    case RefusalReason::None:
         return {};
-    case RuleRefusal::FormItself:
+    case RefusalReason::FormItself:
         return QCoreApplication::translate("fenwold-layout", "フォーム自身は動かしません");
-    case RuleRefusal::NoProperty:
+    case RefusalReason::NoProperty:
         return QCoreApplication::translate("fenwold-layout", "%1 には実行時に %2 がありません")
             .arg(o.row.OBJTYPE, sizePropertyName(ruleProperty(rule)));
-    case RuleRefusal::Unnameable:
+    case RefusalReason::Unnameable:
         return QCoreApplication::translate(
             "fenwold-layout",
             "VB のコードで名前を指せません (名前が不正か、VB の予約語か、同じラベルのオブジェクトが複数あります)");
-    case RuleRefusal::OwnerUnnameable:
+    case RefusalReason::OwnerUnnameable:
         return QCoreApplication::translate("fenwold-layout", "親オブジェクト %1 をコードで名前を指せません").arg(owner);
-    case RuleRefusal::OwnerWithoutSize:
+    case RefusalReason::OwnerWithoutSize:
         return QCoreApplication::translate("fenwold-layout", "親オブジェクト %1 (%2) には実行時に %3 がありません")
             .arg(owner, ownerObject.row.OBJTYPE,
                  sizePropertyName(isHorizontal(rule) ? SizeProperty::Width : SizeProperty::Height));
-    case RuleRefusal::Aligned:
+    case RefusalReason::Aligned:
         return QCoreApplication::translate("fenwold-layout", "Align が指定されていて、VB が位置と大きさを決めます");
-    case RuleRefusal::OwnerAligned:
+    case RefusalReason::OwnerAligned:
         return QCoreApplication::translate("fenwold-layout",
                                            "親オブジェクト %1 は Align が指定されていて、VB が大きさを決めます")
             .arg(owner);
-    case RuleRefusal::OwnerScale:
+    case RefusalReason::OwnerScale:
         return QCoreApplication::translate(
                    "fenwold-layout",
                    "親オブジェクト %1 の ScaleMode (twip とピクセル以外、または原点の移動) には対応していません")
@@ -221,10 +221,10 @@ QString ruleRefusal(const FormLayout& layout, size_t object, ResizeRule rule) {
                          twipsPerUnit(layout.objects.front().innerUnit) == 0
                      ? codeName(layout, 0)
                      : owner);
-    case RuleRefusal::NegativeSize:
+    case RefusalReason::NegativeSize:
         return QCoreApplication::translate("fenwold-layout", "設計時の %1 が負です")
             .arg(sizePropertyName(ruleProperty(rule)));
-    case RuleRefusal::LineWithoutExtent:
+    case RefusalReason::LineWithoutExtent:
         return isHorizontal(rule)
                    ? QCoreApplication::translate("fenwold-layout", "縦の線には横幅がありません (X1 = X2)")
                    : QCoreApplication::translate("fenwold-layout", "横の線には高さがありません (Y1 = Y2)");

@@ -106,10 +106,10 @@ ScaleUnit referenceUnit(const FormLayout& layout, size_t object);
 ScaleUnit targetUnit(const FormLayout& layout, size_t object);
 
 // Why the object cannot follow the rule, found once when the form is read (LayoutObject::refusals).
-RuleRefusal refusalOf(const FormLayout& layout, size_t object, ResizeRule rule);
+RefusalReason refusalOf(const FormLayout& layout, size_t object, ResizeRule rule);
 // Whether the object can follow the rule: its stored refusal is none.
 bool mayFollow(const FormLayout& layout, size_t object, ResizeRule rule);
 
 // Why the object cannot follow the rule, in Japanese for the user; empty when it can. Every rule that
 // this allows gives code that compiles and assigns no negative size at any client size.
-QString ruleRefusal(const FormLayout& layout, size_t object, ResizeRule rule);
+QString refusalText(const FormLayout& layout, size_t object, ResizeRule rule);

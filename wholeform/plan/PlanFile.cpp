@@ -85,9 +85,9 @@ QStringList planWordsOf(const Plan& plan, size_t object) {
     return words;
 }
 
-QString planRuleRefusal(const FormLayout& layout, const Plan& plan, size_t object, ResizeRule rule, GrowthShare share) {
+QString planRefusalText(const FormLayout& layout, const Plan& plan, size_t object, ResizeRule rule, GrowthShare share) {
     if (!mayFollow(layout, object, rule))
-        return ruleRefusal(layout, object, rule);
+        return refusalText(layout, object, rule);
     if (const std::optional<ResizeRule> other = contradictingRule(plan, object, rule, share))
         return contradictionOf(codeName(layout, object), plan, object, *other, rule, share);
     return {};
@@ -170,7 +170,7 @@ Plan readPlanLines(const QString& text, const FormLayout& layout, std::vector<bo
                 continue;
             }
             const auto [rule, share] = *planWord;
-            const QString refusal = ruleRefusal(layout, object, rule);
+            const QString refusal = refusalText(layout, object, rule);
             if (!refusal.isEmpty()) {
                 problem(PlanProblem::RuleRefused, n + 1, label, word, refusal);
                 continue;

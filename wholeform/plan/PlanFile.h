@@ -43,7 +43,7 @@ Plan readPlanText(const QString& text, const FormLayout& layout, const QString& 
 
 // Why the object cannot follow the rule in the plan: the text of the refusal, or of the rule it contradicts
 // (contradictingRule), as the plan file and the whole-form window say it; empty when it can.
-QString planRuleRefusal(const FormLayout& layout, const Plan& plan, size_t object, ResizeRule rule,
+QString planRefusalText(const FormLayout& layout, const Plan& plan, size_t object, ResizeRule rule,
                         GrowthShare share = WholeGrowth);
 
 // What a lenient reading kept and set aside: the plan of the lines that still fit the form, which objects a line

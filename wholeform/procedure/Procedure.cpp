@@ -258,7 +258,7 @@ void requireFollowable(const FormLayout& layout, size_t object, const Plan& plan
     for (ResizeRule rule : AllResizeRules) {
         if (!plan.has(object, rule))
             continue;
-        const QString refusal = ruleRefusal(layout, object, rule);
+        const QString refusal = refusalText(layout, object, rule);
         if (!refusal.isEmpty())
             throw Failure(
                 Failure::InvalidArgument,

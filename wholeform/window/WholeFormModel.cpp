@@ -3,7 +3,7 @@
 #include "CodePageCheck.h"
 
 #include "EmbeddedPlan.h"
-#include "FormFileApply.h"
+#include "ApplyToFile.h"
 #include "InferPlan.h"
 #include "PlanFile.h"
 #include "SafeReplace.h"
@@ -64,8 +64,8 @@ QString WholeFormModel::withoutSizeReason(size_t object) const {
                                        "実行時に見えないコントロールです (フォーム ファイルに大きさがありません)");
 }
 
-QString WholeFormModel::refusal(size_t object, ResizeRule rule) const {
-    return ruleRefusal(m_layout, object, rule);
+QString WholeFormModel::refusalText(size_t object, ResizeRule rule) const {
+    return ::refusalText(m_layout, object, rule);
 }
 
 void WholeFormModel::setRule(size_t object, ResizeRule rule, bool on) {
@@ -77,7 +77,7 @@ void WholeFormModel::setRule(size_t object, ResizeRule rule, GrowthShare share) 
         throw Failure(Failure::SubscriptOutOfRange,
                       QCoreApplication::translate("fenwold-wholeform", "そのオブジェクトはありません"));
     if (!share.none()) {
-        if (const QString why = planRuleRefusal(m_layout, m_plan, object, rule, share); !why.isEmpty())
+        if (const QString why = planRefusalText(m_layout, m_plan, object, rule, share); !why.isEmpty())
             throw Failure(Failure::InvalidArgument, why);
     }
     m_plan.add(object, rule, share);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CodeSection.h"
-#include "FormApply.h"
+#include "ApplyToBytes.h"
 #include "FormLayout.h"
 #include "FormPaint.h"
 #include "LayoutRules.h"
@@ -77,7 +77,7 @@ public:
     // it has one.
     QString withoutSizeReason(size_t object) const;
     // Why the object cannot follow the rule (the plan file's text); empty when it can.
-    QString refusal(size_t object, ResizeRule rule) const;
+    QString refusalText(size_t object, ResizeRule rule) const;
 
     // Sets or clears one rule, with all of the owner's growth or a share of it (NoGrowth clears it). Throws
     // Failure::InvalidArgument with the refusal for a rule the object cannot follow, or not with that share.

@@ -236,7 +236,7 @@ void WholeFormWindow::fillTree() {
         }
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         for (ResizeRule rule : AllResizeRules) {
-            const QString refusal = m_model.refusal(i, rule);
+            const QString refusal = m_model.refusalText(i, rule);
             if (refusal.isEmpty())
                 continue;
             // No check box: the rule cannot be chosen; the reason is the plan file's.
@@ -275,7 +275,7 @@ void WholeFormWindow::showPlan() {
     const FormLayout& layout = m_model.layout();
     for (size_t i = 1; i < layout.objects.size(); ++i)
         for (ResizeRule rule : AllResizeRules)
-            if (m_model.refusal(i, rule).isEmpty() && m_model.withoutSizeReason(i).isEmpty()) {
+            if (m_model.refusalText(i, rule).isEmpty() && m_model.withoutSizeReason(i).isEmpty()) {
                 const GrowthShare share = m_model.plan().share(i, rule);
                 m_rows[i]->setCheckState(columnOf(rule), share.none() ? Qt::Unchecked : Qt::Checked);
                 // A share shows beside its check box; all of the growth needs no word.
@@ -320,7 +320,7 @@ void WholeFormWindow::ruleToggled(QTreeWidgetItem* row, int column) {
 }
 
 QMenu* WholeFormWindow::shareMenu(size_t object, ResizeRule rule) {
-    if (object == 0 || object >= m_rows.size() || !m_model.refusal(object, rule).isEmpty() ||
+    if (object == 0 || object >= m_rows.size() || !m_model.refusalText(object, rule).isEmpty() ||
         !m_model.withoutSizeReason(object).isEmpty())
         return nullptr;
     auto* menu = new QMenu(this);

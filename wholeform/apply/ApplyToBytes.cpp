@@ -1,4 +1,4 @@
-#include "FormApply.h"
+#include "ApplyToBytes.h"
 
 #include "EmbeddedPlan.h"
 

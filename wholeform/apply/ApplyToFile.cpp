@@ -1,4 +1,4 @@
-#include "FormFileApply.h"
+#include "ApplyToFile.h"
 
 #include "SafeReplace.h"
 #include "UnifiedDiff.h"

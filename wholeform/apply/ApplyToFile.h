@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormApply.h"
+#include "ApplyToBytes.h"
 
 #include <QString>
 #include <QStringList>
