@@ -35,12 +35,16 @@ int64_t readStructure(const QByteArray& bytes) {
         while (const FormItem* item = reader.next()) {
             require(!ended, "nothing follows the end of the description");
             const FormFilePlace place = item->place();
-            require(place.lineStart >= lineStart, "lines come in file order");
-            line += lineEndsBetween(bytes, lineStart, place.lineStart);
-            lineStart = place.lineStart;
-            require(place.line == line, "an item's line is the line of its line start");
-            require(place.lineStart == 0 || place.lineStart == 3 || isLineEndByte(bytes[place.lineStart - 1]),
-                    "a line starts after a line end");
+            // A line that starts inside text the code page cannot decode has no known byte (-1): its consumers
+            // refuse or skip it, so only known places are held to file order.
+            if (place.lineStart >= 0) {
+                require(place.lineStart >= lineStart, "lines come in file order");
+                line += lineEndsBetween(bytes, lineStart, place.lineStart);
+                lineStart = place.lineStart;
+                require(place.line == line, "an item's line is the line of its line start");
+                require(place.lineStart == 0 || place.lineStart == 3 || isLineEndByte(bytes[place.lineStart - 1]),
+                        "a line starts after a line end");
+            }
             if (place.begin >= 0 && place.end >= 0) {
                 require(lastEnd <= place.begin && place.lineStart <= place.begin && place.begin <= place.end &&
                             place.end <= bytes.size(),
