@@ -192,12 +192,11 @@ bool ItemReader::fill() {
             m_deviceDone = true;
             if (!m_carry.isEmpty())
                 appendDecoded(std::exchange(m_carry, {}));
-            // A file that ends inside a multi-byte character still shows that character, as U+FFFD.
+            // A file that ends inside a multi-byte character still shows that character, as U+FFFD. Its bytes
+            // begin where its run's mark says, before the end of the file: it gets no mark of its own.
             const QString tail = m_decoder.isValid() ? decode(QByteArrayView("\n")) : QString();
-            if (tail.size() > 1) {
-                mark(m_text.size(), m_bytesIn, false);
+            if (tail.size() > 1)
                 m_text += QStringView(tail).chopped(1);
-            }
             break;
         }
         qsizetype skip = 0;
