@@ -76,7 +76,7 @@ void ours(benchmark::State& state) {
         restore(project);
         state.ResumeTiming();
         for (const QString& path : ReadProjectFormPaths(project.project))
-            written += applyFormFile(path, {}, ApplyMode::Write).state == ApplyState::Changes;
+            written += applyFormFile(path, {}, ApplyMode::Write).outcome.state == ApplyState::Changes;
     }
     finish(state, written, count);
 }

@@ -46,20 +46,21 @@ QString stateText(ApplyState state, ApplyMode mode) {
 void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOptions& options, ApplyReport& report) {
     const ApplyMode mode = modeOf(options);
     try {
-        const FormFileResult result = applyFormFile(path, choices, mode, !options.noBackup);
+        const AppliedFile result = applyFormFile(path, choices, mode, !options.noBackup);
+        const ApplyOutcome& outcome = result.outcome;
         // The reading checked the code page against the description it found.
-        report.errors += codePageNoticeLine(path, result.codePageMismatch);
+        report.errors += codePageNoticeLine(path, outcome.codePageMismatch);
         ++report.forms;
-        if (result.state == ApplyState::Refused) {
+        if (outcome.state == ApplyState::Refused) {
             report.errors +=
                 QStringLiteral("%1: %2: %3%4\n")
-                    .arg(path, stateText(result.state, mode), result.refusal,
-                         result.replaceable ? QCoreApplication::translate("fenwold-cli", " (置き換えるには --replace)")
-                                            : QString());
+                    .arg(path, stateText(outcome.state, mode), outcome.refusal,
+                         outcome.replaceable ? QCoreApplication::translate("fenwold-cli", " (置き換えるには --replace)")
+                                             : QString());
             report.failed = true;
             return;
         }
-        report.failed = report.failed || (mode == ApplyMode::Check && result.state == ApplyState::Changes);
+        report.failed = report.failed || (mode == ApplyMode::Check && outcome.state == ApplyState::Changes);
         if (mode == ApplyMode::DryRun) {
             report.output += result.diff;
             return;
@@ -68,9 +69,9 @@ void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOpti
                                   ? QCoreApplication::translate(
                                         "fenwold-cli", "書き込みました。置き換えたプロシージャは %1 に残しています")
                                         .arg(result.keptIn)
-                                  : stateText(result.state, mode);
+                                  : stateText(outcome.state, mode);
         report.output += QStringLiteral("%1: %2\n").arg(path, state);
-        for (const QString& change : result.changes)
+        for (const QString& change : outcome.changes)
             report.output += QStringLiteral("  ' ") + change + u'\n';
     } catch (...) {
         // A form that could not be read is checked from the file, which may tell why.

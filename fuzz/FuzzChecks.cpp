@@ -130,17 +130,17 @@ void CheckApply(const QByteArray& bytes) {
     for (const bool replace : {false, true}) {
         ApplyChoices choices;
         choices.replace = replace;
-        AppliedForm applied;
+        AppliedBytes applied;
         try {
             applied = applyToBytes(bytes, QStringLiteral("fuzz.frm"), choices);
         } catch (const Failure&) {
             continue;
         }
-        if (applied.state != ApplyState::Changes)
+        if (applied.outcome.state != ApplyState::Changes)
             continue;
         try {
             require(importedRows(applied.bytes) == before, "an applied form imports to the same rows");
-            require(applyToBytes(applied.bytes, QStringLiteral("fuzz.frm"), {}).state == ApplyState::Current,
+            require(applyToBytes(applied.bytes, QStringLiteral("fuzz.frm"), {}).outcome.state == ApplyState::Current,
                     "a second apply changes nothing");
         } catch (const Failure&) {
             broken("an applied form imports and applies again");

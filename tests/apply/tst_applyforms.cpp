@@ -46,7 +46,7 @@ QStringList withCode(const QStringList& code) {
     return Description + code;
 }
 
-AppliedForm applied(const QByteArray& bytes, bool replace = false, const std::optional<QString>& plan = {}) {
+AppliedBytes applied(const QByteArray& bytes, bool replace = false, const std::optional<QString>& plan = {}) {
     ApplyChoices choices;
     choices.replace = replace;
     choices.planText = plan;
@@ -101,10 +101,10 @@ void TestApplyForms::corpusForms() {
     const QString name = resizeProcedureName(layout);
     const CodeSection old = findCodeSection(before, layout, name);
     // A form's own Form_Resize is replaced here only to check the bytes around it.
-    const AppliedForm result = applied(before, true);
-    if (result.state == ApplyState::NothingToDo)
+    const AppliedBytes result = applied(before, true);
+    if (result.outcome.state == ApplyState::NothingToDo)
         return;
-    QCOMPARE(int(result.state), int(ApplyState::Changes));
+    QCOMPARE(int(result.outcome.state), int(ApplyState::Changes));
     const QByteArray& after = result.bytes;
     QVERIFY(importedRows(after) == rows);
     QCOMPARE(procedureCount(text(after), name), procedureCount(text(before), name) + (old.procedure ? 0 : 1));
@@ -122,7 +122,7 @@ void TestApplyForms::corpusForms() {
     } else {
         QVERIFY(after.startsWith(before.endsWith('\n') ? before : before + old.lineEnd));
     }
-    QCOMPARE(int(applied(after).state), int(ApplyState::Current));
+    QCOMPARE(int(applied(after).outcome.state), int(ApplyState::Current));
 }
 
 // Where the procedure goes in code of each kind, and what counts as somebody's own.
@@ -169,10 +169,11 @@ void TestApplyForms::placement() {
     QFETCH(int, state);
     QFETCH(QStringList, expected);
     const QByteArray before = formBytes(withCode(code), lineEnd, finalLineEnd);
-    const AppliedForm result = applied(before, replace);
-    QCOMPARE(int(result.state), state);
-    if (result.state == ApplyState::Refused) {
-        QVERIFY2(result.refusal.startsWith(QString::number(Description.size() + 1)), qPrintable(result.refusal));
+    const AppliedBytes result = applied(before, replace);
+    QCOMPARE(int(result.outcome.state), state);
+    if (result.outcome.state == ApplyState::Refused) {
+        QVERIFY2(result.outcome.refusal.startsWith(QString::number(Description.size() + 1)),
+                 qPrintable(result.outcome.refusal));
         return;
     }
     const FormLayout layout = readFormLayout(before, QStringLiteral("Form1.frm"));
@@ -227,17 +228,17 @@ void TestApplyForms::subLineSpellings() {
     const QByteArray before = formBytes(withCode(code));
     const int first = int(Description.size()) + 1;
     for (const bool replace : {false, true}) {
-        const AppliedForm result = applied(before, replace);
-        QCOMPARE(int(result.state), replace ? replaced : state);
-        if (result.state == ApplyState::Refused) {
+        const AppliedBytes result = applied(before, replace);
+        QCOMPARE(int(result.outcome.state), replace ? replaced : state);
+        if (result.outcome.state == ApplyState::Refused) {
             for (const int line : lines)
-                QVERIFY2(result.refusal.contains(QString::number(first + line) + QStringLiteral(" 行目")),
-                         qPrintable(result.refusal));
+                QVERIFY2(result.outcome.refusal.contains(QString::number(first + line) + QStringLiteral(" 行目")),
+                         qPrintable(result.outcome.refusal));
             continue;
         }
         const CodeSection after = codeSectionOf(result.bytes, "Form_Resize");
         QCOMPARE(after.declarationLines.size(), size_t(1));
-        QCOMPARE(int(applied(result.bytes).state), int(ApplyState::Current));
+        QCOMPARE(int(applied(result.bytes).outcome.state), int(ApplyState::Current));
     }
 }
 
@@ -279,10 +280,10 @@ void TestApplyForms::editedProcedureIsRefused() {
     QVERIFY2(edited.contains(from), qPrintable(edited));
     edited.replace(edited.indexOf(from), from.size(), to);
     const QByteArray bytes = formBytes({edited}, "", false);
-    QCOMPARE(int(applied(bytes).state), state);
+    QCOMPARE(int(applied(bytes).outcome.state), state);
     if (state == int(ApplyState::Refused)) {
-        QVERIFY(applied(bytes).refusal.contains(QStringLiteral("変更されています")));
-        QCOMPARE(int(applied(bytes, true).state), int(ApplyState::Changes));
+        QVERIFY(applied(bytes).outcome.refusal.contains(QStringLiteral("変更されています")));
+        QCOMPARE(int(applied(bytes, true).outcome.state), int(ApplyState::Changes));
     }
 }
 
@@ -307,10 +308,10 @@ void TestApplyForms::designChangeKeepsTheUsersChoices() {
     QVERIFY(start.changes[0].endsWith(QStringLiteral(": cmdNew")));
     QVERIFY(start.changes[1].endsWith(QStringLiteral(": cmdOK")));
     QVERIFY(start.changes[2].endsWith(QStringLiteral(": pic width")));
-    const AppliedForm result = applied(changed);
-    QCOMPARE(int(result.state), int(ApplyState::Changes));
-    QCOMPARE(result.changes, start.changes);
-    QCOMPARE(int(applied(result.bytes).state), int(ApplyState::Current));
+    const AppliedBytes result = applied(changed);
+    QCOMPARE(int(result.outcome.state), int(ApplyState::Changes));
+    QCOMPARE(result.outcome.changes, start.changes);
+    QCOMPARE(int(applied(result.bytes).outcome.state), int(ApplyState::Current));
 }
 
 namespace {
@@ -442,11 +443,11 @@ void TestApplyForms::editedPlanLinesAreFollowed() {
     for (qsizetype i = 0; i < changes.size(); ++i)
         QVERIFY2(start.changes[i].endsWith(changes[i]), qPrintable(start.changes[i]));
 
-    const AppliedForm result = applied(bytes);
-    QCOMPARE(int(result.state), int(ApplyState::Changes));
-    QCOMPARE(result.changes, start.changes);
+    const AppliedBytes result = applied(bytes);
+    QCOMPARE(int(result.outcome.state), int(ApplyState::Changes));
+    QCOMPARE(result.outcome.changes, start.changes);
     QVERIFY(text(result.bytes).contains(procedureWithPlan(layout, start.plan)));
-    QCOMPARE(int(applied(result.bytes).state), int(ApplyState::Current));
+    QCOMPARE(int(applied(result.bytes).outcome.state), int(ApplyState::Current));
 }
 
 // A form written with one plan line per control, its check sum over every other line, as it was written then:
@@ -477,9 +478,9 @@ void TestApplyForms::firstFormatRead() {
     const QByteArray bytes = formBytes({edited}, "", false);
     const QString name = QStringLiteral("frmNotes.frm");
     QCOMPARE(int(procedureOrigin(procedureOf(bytes, name)->lines)), origin);
-    const AppliedForm result = applyToBytes(bytes, name, {});
+    const AppliedBytes result = applyToBytes(bytes, name, {});
     if (origin == int(ProcedureOrigin::EditedByHand)) {
-        QCOMPARE(int(result.state), int(ApplyState::Refused));
+        QCOMPARE(int(result.outcome.state), int(ApplyState::Refused));
         return;
     }
     const FormLayout layout = readFormLayout(bytes, name);
@@ -488,11 +489,11 @@ void TestApplyForms::firstFormatRead() {
     QVERIFY(start.changes.isEmpty());
     QCOMPARE(planText(layout, start.plan),
              QStringLiteral("txtNote width\ncmdOK right bottom\ncmdCancel right bottom\nlblNote\n"));
-    QCOMPARE(int(result.state), int(ApplyState::Changes));
+    QCOMPARE(int(result.outcome.state), int(ApplyState::Changes));
     QCOMPARE(
         planLines(text(result.bytes)),
         QStringList({"' Plan, width: txtNote", "' Plan, right bottom: cmdOK cmdCancel", "' Plan, fixed: lblNote"}));
-    QCOMPARE(int(applyToBytes(result.bytes, name, {}).state), int(ApplyState::Current));
+    QCOMPARE(int(applyToBytes(result.bytes, name, {}).outcome.state), int(ApplyState::Current));
 }
 
 QTEST_GUILESS_MAIN(TestApplyForms)

@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     try {
         ApplyChoices choices;
         choices.replace = arguments.contains(QStringLiteral("--replace"));
-        const FormFileResult result = applyFormFile(arguments[1], choices, ApplyMode::Write);
-        std::printf("state %d %s\n", int(result.state), result.keptIn.toUtf8().constData());
+        const AppliedFile result = applyFormFile(arguments[1], choices, ApplyMode::Write);
+        std::printf("state %d %s\n", int(result.outcome.state), result.keptIn.toUtf8().constData());
         return 0;
     } catch (const Failure& failure) {
         std::printf("failure %d %s\n", failure.number(), failure.description().toUtf8().constData());

@@ -216,7 +216,7 @@ void TestReplaceFaults::abandonedLockAndLeftovers() {
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.close();
 
-    QCOMPARE(int(applyFormFile(form(), {}, ApplyMode::Write).state), int(ApplyState::Changes));
+    QCOMPARE(int(applyFormFile(form(), {}, ApplyMode::Write).outcome.state), int(ApplyState::Changes));
     QCOMPARE(bytesOf(form()), m_applied);
     QCOMPARE(namesIn(m_dir->path()),
              QStringList({".frmSearch.frm.fenwold-notes", "frmSearch.frm", "frmSearch.frm.bak"}));

@@ -134,8 +134,8 @@ private slots:
         model.open(sample.path("frmMain.frm"));
         model.setRule(objectNamed(model, "lblClock"), ResizeRule::KeepRightGap, true);
         const QString plan = model.planText();
-        QCOMPARE(model.writeToForm().state, WrittenState::Written);
-        QCOMPARE(model.writeToForm().state, WrittenState::AlreadyCurrent);
+        QCOMPARE(model.writeToForm().outcome.state, ApplyState::Changes);
+        QCOMPARE(model.writeToForm().outcome.state, ApplyState::Current);
 
         WholeFormModel reopened;
         reopened.open(sample.path("frmMain.frm"));

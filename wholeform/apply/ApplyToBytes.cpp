@@ -47,10 +47,10 @@ ProcedureOrigin originOf(const ResizeProcedureSpan& span) {
                                                                                          : ProcedureOrigin::SomeoneElse;
 }
 
-AppliedForm twoDeclarations(const std::vector<int64_t>& lines, const QString& name, bool already) {
-    AppliedForm refused;
-    refused.state = ApplyState::Refused;
-    refused.refusal =
+AppliedBytes twoDeclarations(const std::vector<int64_t>& lines, const QString& name, bool already) {
+    AppliedBytes refused;
+    refused.outcome.state = ApplyState::Refused;
+    refused.outcome.refusal =
         (already ? QCoreApplication::translate("fenwold-apply",
                                                "%1 は %2 行目と %3 行目の二か所で宣言されています。VB は同じ名前の"
                                                "プロシージャが二つあるフォームをコンパイルできません")
@@ -80,7 +80,7 @@ QByteArray encodedProcedure(const QString& procedure, const CodeSection& section
 
 namespace {
 
-AppliedForm applyToLayout(const QByteArray& bytes, const FormLayout& layout, const ApplyChoices& choices) {
+AppliedBytes applyToLayout(const QByteArray& bytes, const FormLayout& layout, const ApplyChoices& choices) {
     const QString name = resizeProcedureName(layout);
     const CodeSection section = findCodeSection(bytes, layout, name);
     const std::optional<ResizeProcedureSpan>& span = section.procedure;
@@ -88,13 +88,14 @@ AppliedForm applyToLayout(const QByteArray& bytes, const FormLayout& layout, con
         return twoDeclarations(section.declarationLines, name, true);
     const ProcedureOrigin origin = span ? originOf(*span) : ProcedureOrigin::Empty;
     const bool others = origin == ProcedureOrigin::SomeoneElse || origin == ProcedureOrigin::EditedByHand;
-    AppliedForm applied;
-    applied.procedureLine = span ? span->line : 0;
-    applied.origin = origin;
+    AppliedBytes applied;
+    ApplyOutcome& outcome = applied.outcome;
+    outcome.procedureLine = span ? span->line : 0;
+    outcome.origin = origin;
     if (others && !choices.replace) {
-        applied.state = ApplyState::Refused;
-        applied.refusal = refusal(*span, origin, name);
-        applied.replaceable = true;
+        outcome.state = ApplyState::Refused;
+        outcome.refusal = refusal(*span, origin, name);
+        outcome.replaceable = true;
         return applied;
     }
     Plan plan;
@@ -103,11 +104,11 @@ AppliedForm applyToLayout(const QByteArray& bytes, const FormLayout& layout, con
     } else {
         StartingPlan start = startingPlan(layout, span);
         plan = std::move(start.plan);
-        applied.changes = std::move(start.changes);
+        outcome.changes = std::move(start.changes);
     }
     const bool ours = origin == ProcedureOrigin::Fenwold || origin == ProcedureOrigin::EditedByHand;
     if (!anyRule(plan) && !ours) {
-        applied.state = ApplyState::NothingToDo;
+        outcome.state = ApplyState::NothingToDo;
         return applied;
     }
     const QByteArray procedure = encodedProcedure(procedureWithPlan(layout, plan), section);
@@ -129,24 +130,23 @@ AppliedForm applyToLayout(const QByteArray& bytes, const FormLayout& layout, con
             applied.bytes.chop(section.lineEnd.size());
     }
     if (applied.bytes == bytes) {
-        applied.state = ApplyState::Current;
+        outcome.state = ApplyState::Current;
         return applied;
     }
     // A spelling of the declaration that the search does not take for the procedure would now stand beside ours.
     const std::vector<int64_t> declared = findCodeSection(applied.bytes, layout, name).declarationLines;
     if (declared.size() > 1)
         return twoDeclarations(declared, name, false);
-    applied.state = ApplyState::Changes;
-    applied.replacesOthers = others;
+    outcome.state = ApplyState::Changes;
     return applied;
 }
 
 } // namespace
 
-AppliedForm applyToBytes(const QByteArray& bytes, const QString& displayName, const ApplyChoices& choices) {
+AppliedBytes applyToBytes(const QByteArray& bytes, const QString& displayName, const ApplyChoices& choices) {
     const FormLayout layout = readFormLayout(bytes, displayName, choices.codePage);
-    AppliedForm applied = applyToLayout(bytes, layout, choices);
+    AppliedBytes applied = applyToLayout(bytes, layout, choices);
     if (choices.checkCodePage)
-        applied.codePageMismatch = checkCodePage(bytes, choices.codePage, layout.descriptionEnd.begin);
+        applied.outcome.codePageMismatch = checkCodePage(bytes, choices.codePage, layout.descriptionEnd.begin);
     return applied;
 }

@@ -17,30 +17,24 @@ QString decoded(const QByteArray& bytes, const AnsiCodePage& codePage) {
 
 } // namespace
 
-FormFileResult applyFormFile(const QString& path, const ApplyChoices& choices, ApplyMode mode, bool keepBackup) {
+AppliedFile applyFormFile(const QString& path, const ApplyChoices& choices, ApplyMode mode, bool keepBackup) {
     FileSnapshot snapshot = readFileSnapshot(path);
-    AppliedForm applied = applyToBytes(snapshot.bytes, QFileInfo(path).fileName(), choices);
+    AppliedBytes applied = applyToBytes(snapshot.bytes, QFileInfo(path).fileName(), choices);
     // Only a write takes the lock, and only when there is something to write: a check works in a folder it may not
     // write, and a form that is current is no writer's business. Under the lock the file is read again.
     std::optional<FileReplacement> replacement;
-    if (mode == ApplyMode::Write && applied.state == ApplyState::Changes) {
+    if (mode == ApplyMode::Write && applied.outcome.state == ApplyState::Changes) {
         replacement.emplace(path);
         if (replacement->snapshot().bytes != snapshot.bytes)
             applied = applyToBytes(replacement->snapshot().bytes, QFileInfo(path).fileName(), choices);
         snapshot = replacement->snapshot();
     }
-    FormFileResult result;
-    result.state = applied.state;
-    result.refusal = applied.refusal;
-    result.replaceable = applied.replaceable;
-    result.procedureLine = applied.procedureLine;
-    result.origin = applied.origin;
-    result.changes = applied.changes;
-    result.codePageMismatch = applied.codePageMismatch;
-    const BackupChoice backups{keepBackup, applied.replacesOthers || applied.replaceable};
-    if (applied.state == ApplyState::Refused && applied.replaceable)
+    AppliedFile result{applied.outcome, {}, {}};
+    const ApplyOutcome& outcome = result.outcome;
+    const BackupChoice backups{keepBackup, outcome.replacesOthers() || outcome.replaceable};
+    if (outcome.state == ApplyState::Refused && outcome.replaceable)
         result.keptIn = whereReplacedIsKept(snapshot, backups);
-    if (applied.state != ApplyState::Changes)
+    if (outcome.state != ApplyState::Changes)
         return result;
     if (replacement) {
         result.keptIn = replacement->commit(applied.bytes, backups);

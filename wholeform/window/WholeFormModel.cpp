@@ -2,8 +2,8 @@
 
 #include "CodePageCheck.h"
 
+#include "CodeSection.h"
 #include "EmbeddedPlan.h"
-#include "ApplyToFile.h"
 #include "InferPlan.h"
 #include "PlanFile.h"
 #include "SafeReplace.h"
@@ -122,32 +122,28 @@ QString WholeFormModel::backupPath() const {
                                                                          : QFileInfo(m_path).canonicalFilePath());
 }
 
-WritePreview WholeFormModel::previewWrite() const {
+QString WholeFormModel::procedureName() const {
+    return resizeProcedureName(m_layout);
+}
+
+bool WholeFormModel::makesBackup() const {
+    return !QFileInfo::exists(backupPath());
+}
+
+AppliedFile WholeFormModel::previewWrite() const {
     ApplyChoices choices;
     choices.codePage = m_codePage;
     choices.planText = planText();
-    const FormFileResult result = applyFormFile(m_path, choices, ApplyMode::Check, true);
-    return {result.state,         result.refusal,
-            result.replaceable,   resizeProcedureName(m_layout),
-            result.procedureLine, result.origin == ProcedureOrigin::EditedByHand,
-            result.keptIn,        !QFileInfo::exists(backupPath())};
+    return applyFormFile(m_path, choices, ApplyMode::Check, true);
 }
 
-WrittenForm WholeFormModel::writeToForm(bool replace) const {
+AppliedFile WholeFormModel::writeToForm(bool replace) const {
     ApplyChoices choices;
     choices.codePage = m_codePage;
     choices.planText = planText();
     choices.replace = replace;
-    const FormFileResult result = applyFormFile(m_path, choices, ApplyMode::Write, true);
-    switch (result.state) {
-    case ApplyState::Changes:
-        return {WrittenState::Written, result.keptIn};
-    case ApplyState::Current:
-        return {WrittenState::AlreadyCurrent, {}};
-    case ApplyState::NothingToDo:
-        return {WrittenState::NothingToWrite, {}};
-    case ApplyState::Refused:
-        break;
-    }
-    throw Failure(Failure::PermissionDenied, result.refusal);
+    AppliedFile written = applyFormFile(m_path, choices, ApplyMode::Write, true);
+    if (written.outcome.state == ApplyState::Refused)
+        throw Failure(Failure::PermissionDenied, written.outcome.refusal);
+    return written;
 }

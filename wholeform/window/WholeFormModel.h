@@ -1,7 +1,6 @@
 #pragma once
 
-#include "CodeSection.h"
-#include "ApplyToBytes.h"
+#include "ApplyToFile.h"
 #include "FormLayout.h"
 #include "FormPaint.h"
 #include "LayoutRules.h"
@@ -21,29 +20,6 @@ struct WholeFormRun {
     std::vector<Placement> placements;
     std::optional<int> failureNumber;
     QString failureText;
-};
-
-// What happened to the form file when the procedure was written into it, and where the file as it was keeps a
-// replaced procedure that someone else wrote or edited (empty for none).
-enum class WrittenState { Written, AlreadyCurrent, NothingToWrite };
-struct WrittenForm {
-    WrittenState state = WrittenState::NothingToWrite;
-    QString keptIn;
-};
-
-// What writing would do, asked before writing: the state as apply --check finds it, and for a procedure that
-// someone else wrote or edited the refusal naming its line and the file that would keep it once replaced.
-struct WritePreview {
-    ApplyState state = ApplyState::NothingToDo;
-    QString refusal;
-    bool replaceable = false;
-    // The procedure in the form: its name, the line where it starts, and whether Fenwold wrote it before the edit.
-    QString procedureName;
-    int64_t procedureLine = 0;
-    bool edited = false;
-    QString keptIn;
-    // Whether this write makes FORM.frm.bak (there is none yet).
-    bool makesBackup = false;
 };
 
 // The whole-form window without widgets: one form file read, the plan being edited, which rules each object may
@@ -96,14 +72,20 @@ public:
     // The pairs the plan makes overlap.
     std::vector<std::pair<size_t, size_t>> overlaps() const;
 
-    // The backup the first write keeps beside the form.
+    // The name of the form's resize procedure, as the refusals name it.
+    QString procedureName() const;
+    // The backup the first write keeps beside the form, and whether the next write makes it (there is none yet).
     QString backupPath() const;
-    // What writeToForm would do now. Throws Failure as reading the form does.
-    WritePreview previewWrite() const;
+    bool makesBackup() const;
+    // What writeToForm would do now, as apply --check finds it: for a procedure that someone else wrote or edited
+    // the refusal naming its line and the file that would keep it once replaced. Throws Failure as reading the form
+    // does.
+    AppliedFile previewWrite() const;
     // Writes the procedure into the form file as apply does, keeping the backups; with replace, over a procedure
-    // that someone else wrote or edited too. Throws Failure, the file untouched, for such a procedure without replace
-    // and for a form that would declare it twice, and for any failure of reading or writing.
-    WrittenForm writeToForm(bool replace = false) const;
+    // that someone else wrote or edited too, and says where the file as it was keeps it. Throws Failure, the file
+    // untouched, for such a procedure without replace and for a form that would declare it twice, and for any
+    // failure of reading or writing.
+    AppliedFile writeToForm(bool replace = false) const;
 
 private:
     void planChanged();

@@ -401,10 +401,10 @@ void WholeFormWindow::writeToForm() {
         if (!m_model.isOpen())
             return;
         // Asked only when there is something to write, and told what is kept where.
-        const WritePreview ahead = m_model.previewWrite();
+        const AppliedFile ahead = m_model.previewWrite();
         const QString form = m_model.path();
         bool replace = false;
-        switch (ahead.state) {
+        switch (ahead.outcome.state) {
         case ApplyState::Current:
             ShowMessage(this,
                         QCoreApplication::translate("fenwold-wholeform", "%1 はすでにこの Form_Resize を持っています")
@@ -416,23 +416,24 @@ void WholeFormWindow::writeToForm() {
                                   "書き込むものはありません (大きさの変わらないフォームか、規則がありません)"));
             return;
         case ApplyState::Refused:
-            if (!ahead.replaceable)
-                throw Failure(Failure::PermissionDenied, ahead.refusal);
-            if (!AskYesNo(this, (ahead.edited ? QCoreApplication::translate(
-                                                    "fenwold-wholeform",
-                                                    "%1 行目からの %2 は Fenwold が書いた後で変更されています。置き換え"
+            if (!ahead.outcome.replaceable)
+                throw Failure(Failure::PermissionDenied, ahead.outcome.refusal);
+            if (!AskYesNo(
+                    this,
+                    (ahead.outcome.origin == ProcedureOrigin::EditedByHand
+                         ? QCoreApplication::translate(
+                               "fenwold-wholeform", "%1 行目からの %2 は Fenwold が書いた後で変更されています。置き換え"
                                                     "ますか? 置き換える前の %3 は %4 に残します")
-                                              : QCoreApplication::translate(
-                                                    "fenwold-wholeform",
-                                                    "%1 行目からの %2 は Fenwold が書いたものではありません。置き換え"
+                         : QCoreApplication::translate(
+                               "fenwold-wholeform", "%1 行目からの %2 は Fenwold が書いたものではありません。置き換え"
                                                     "ますか? 置き換える前の %3 は %4 に残します"))
-                                    .arg(ahead.procedureLine)
-                                    .arg(ahead.procedureName, form, ahead.keptIn)))
+                        .arg(ahead.outcome.procedureLine)
+                        .arg(m_model.procedureName(), form, ahead.keptIn)))
                 return;
             replace = true;
             break;
         case ApplyState::Changes:
-            if (!AskYesNo(this, (ahead.makesBackup
+            if (!AskYesNo(this, (m_model.makesBackup()
                                      ? QCoreApplication::translate("fenwold-wholeform",
                                                                    "%1 に Form_Resize を書き込みます。元のファイルは "
                                                                    "%2 に残します。よろしいですか?")
@@ -444,8 +445,8 @@ void WholeFormWindow::writeToForm() {
                 return;
             break;
         }
-        const WrittenForm written = m_model.writeToForm(replace);
-        if (written.state == WrittenState::Written)
+        const AppliedFile written = m_model.writeToForm(replace);
+        if (written.outcome.state == ApplyState::Changes)
             ShowMessage(
                 this, written.keptIn.isEmpty()
                           ? QCoreApplication::translate("fenwold-wholeform", "%1 に書き込みました").arg(form)
