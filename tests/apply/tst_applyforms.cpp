@@ -3,11 +3,12 @@
 #include "LayoutFixtures.h"
 
 #include "CodeSection.h"
-#include "EmbeddedPlan.h"
+#include "StartingPlan.h"
 #include "Failure.h"
 #include "ApplyToBytes.h"
 #include "PlanFile.h"
 #include "ProcedureNotes.h"
+#include "ProcedureWithPlan.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EmbeddedPlan.h"
+#include "ProcedureWithPlan.h"
 
 #include "CodePageCheck.h"
 

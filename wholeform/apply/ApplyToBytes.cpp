@@ -1,6 +1,7 @@
 #include "ApplyToBytes.h"
 
-#include "EmbeddedPlan.h"
+#include "ProcedureWithPlan.h"
+#include "StartingPlan.h"
 
 #include "Failure.h"
 #include "FormLayout.h"

@@ -3,9 +3,10 @@
 #include "CodePageCheck.h"
 
 #include "CodeSection.h"
-#include "EmbeddedPlan.h"
+#include "StartingPlan.h"
 #include "InferPlan.h"
 #include "PlanFile.h"
+#include "ProcedureWithPlan.h"
 #include "SafeReplace.h"
 #include "SiblingOverlaps.h"
 

@@ -1,11 +1,9 @@
-#include "EmbeddedPlan.h"
+#include "ProcedureWithPlan.h"
 
-#include "InferPlan.h"
 #include "PlanFile.h"
 #include "Procedure.h"
 #include "ProcedureNotes.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
@@ -110,47 +108,6 @@ QStringList groupedPlanLines(const FormLayout& layout, const Plan& plan) {
     return lines;
 }
 
-// The plan lines of either format as planText writes them, and the labels that are on more than one line, whose
-// first line holds: a label copied to another line and left on its old one.
-struct CarriedText {
-    QString text;
-    QStringList repeated;
-};
-
-CarriedText carriedText(const QStringList& lines) {
-    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-    CarriedText carried;
-    QSet<QString> seen;
-    const auto take = [&carried, &seen](const QString& label, const QString& rules) {
-        if (seen.contains(label) && !carried.repeated.contains(label))
-            carried.repeated.append(label);
-        seen.insert(label);
-        carried.text += label + rules + u'\n';
-    };
-    for (const QString& line : lines) {
-        const QRegularExpressionMatch match = planLinePattern().match(line);
-        if (!match.hasMatch())
-            continue;
-        if (match.capturedStart(1) < 0) {
-            const QString labelAndRules = match.captured(2).simplified();
-            const qsizetype blank = labelAndRules.indexOf(u' ');
-            if (!labelAndRules.isEmpty())
-                take(blank < 0 ? labelAndRules : labelAndRules.first(blank),
-                     blank < 0 ? QString() : labelAndRules.sliced(blank));
-            continue;
-        }
-        const QString words = match.captured(1).sliced(1).simplified();
-        const QString rules = words.compare(FixedWords, Qt::CaseInsensitive) == 0 ? QString() : u' ' + words;
-        for (const QString& label : match.captured(2).split(separators, Qt::SkipEmptyParts))
-            take(label, rules);
-    }
-    return carried;
-}
-
-QString joinedLabels(const QStringList& labels) {
-    return labels.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 QString procedureWithPlan(const FormLayout& layout, const Plan& plan) {
@@ -185,48 +142,34 @@ ProcedureOrigin procedureOrigin(const QStringList& lines) {
     return ProcedureOrigin::Empty;
 }
 
-StartingPlan startingPlan(const FormLayout& layout, const std::optional<ResizeProcedureSpan>& procedure) {
-    StartingPlan start;
-    const Plan inferred = inferPlan(layout);
-    if (!procedure || !sumLine(procedure->lines)) {
-        start.plan = inferred;
-        return start;
-    }
-    const CarriedText carried = carriedText(procedure->lines);
-    LenientPlan read = readPlanTextLeniently(carried.text, layout);
-    QStringList added;
-    for (size_t i = 1; i < layout.objects.size(); ++i) {
-        if (read.named[i] || !layout.objects[i].nameable || !hasRunTimeSize(layout.objects[i]))
+std::optional<CarriedPlan> carriedPlan(const QStringList& lines) {
+    if (!sumLine(lines))
+        return std::nullopt;
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    CarriedPlan carried;
+    QSet<QString> seen;
+    const auto take = [&carried, &seen](const QString& label, const QString& rules) {
+        if (seen.contains(label) && !carried.repeated.contains(label))
+            carried.repeated.append(label);
+        seen.insert(label);
+        carried.text += label + rules + u'\n';
+    };
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = planLinePattern().match(line);
+        if (!match.hasMatch())
             continue;
-        read.plan.copyObject(i, inferred);
-        added.append(codeName(layout, i));
+        if (match.capturedStart(1) < 0) {
+            const QString labelAndRules = match.captured(2).simplified();
+            const qsizetype blank = labelAndRules.indexOf(u' ');
+            if (!labelAndRules.isEmpty())
+                take(blank < 0 ? labelAndRules : labelAndRules.first(blank),
+                     blank < 0 ? QString() : labelAndRules.sliced(blank));
+            continue;
+        }
+        const QString words = match.captured(1).sliced(1).simplified();
+        const QString rules = words.compare(FixedWords, Qt::CaseInsensitive) == 0 ? QString() : u' ' + words;
+        for (const QString& label : match.captured(2).split(separators, Qt::SkipEmptyParts))
+            take(label, rules);
     }
-    start.plan = std::move(read.plan);
-    start.embedded = true;
-    if (!added.isEmpty())
-        start.changes.append(
-            QCoreApplication::translate("fenwold-apply", "新しいコントロールには RULE を推定しました: %1")
-                .arg(joinedLabels(added)));
-    if (!read.goneLabels.isEmpty())
-        start.changes.append(
-            QCoreApplication::translate("fenwold-apply", "フォームにないラベルの RULE は外しました: %1")
-                .arg(joinedLabels(read.goneLabels)));
-    if (!read.droppedRules.isEmpty())
-        start.changes.append(QCoreApplication::translate("fenwold-apply", "従えなくなった RULE は外しました: %1")
-                                 .arg(joinedLabels(read.droppedRules)));
-    QStringList repeated = carried.repeated;
-    repeated.removeIf([&read](const QString& label) { return read.goneLabels.contains(label); });
-    if (!repeated.isEmpty())
-        start.changes.append(
-            QCoreApplication::translate("fenwold-apply", "2 つ以上の行にあるラベルは最初の行の RULE に従います: %1")
-                .arg(joinedLabels(repeated)));
-    return start;
-}
-
-QString unreadablePlanNotice(const CodeSection& section) {
-    if (section.unreadable.isEmpty())
-        return {};
-    return QCoreApplication::translate("fenwold-apply",
-                                       "%1。プロシージャにあるプランは読めないため、推定したプランから始めます")
-        .arg(section.unreadable);
+    return carried;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "CodeSection.h"
-
 #include "FormLayout.h"
 #include "LayoutRules.h"
 
@@ -24,20 +22,11 @@ enum class ProcedureOrigin { Fenwold, EditedByHand, SomeoneElse, Empty };
 // control ("' Check sum: ...") covers its plan lines and blank lines too, as it did.
 ProcedureOrigin procedureOrigin(const QStringList& lines);
 
-// The plan the form starts from, and what changed since a plan carried by its procedure was written.
-struct StartingPlan {
-    Plan plan;
-    // Whether it came from the procedure in the form.
-    bool embedded = false;
-    // One text per kind of change (new controls, labels gone, rules no longer followed), for a comment line.
-    QStringList changes;
+// The plan lines of a procedure of Fenwold's, of either format, as a plan file holds them, and the labels that are
+// on more than one line, whose first line holds: a label copied to another line and left on its old one.
+struct CarriedPlan {
+    QString text;
+    QStringList repeated;
 };
-
-// The plan a procedure of Fenwold's carries (edited or not, in either format), read leniently: labels no longer on
-// the form and rules an object can no longer follow are dropped, and controls it does not name get the inferred
-// rules. Without such a procedure, the inferred plan.
-StartingPlan startingPlan(const FormLayout& layout, const std::optional<ResizeProcedureSpan>& procedure);
-
-// What is said of a form whose code section could not be read (CodeSection::unreadable): why, and that the plan its
-// procedure may carry was not read; empty for one that was read.
-QString unreadablePlanNotice(const CodeSection& section);
+// From the lines from Sub to End Sub of a procedure that has a check sum, edited or not; none for any other.
+std::optional<CarriedPlan> carriedPlan(const QStringList& lines);
