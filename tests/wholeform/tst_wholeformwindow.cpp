@@ -274,13 +274,44 @@ private slots:
         QCOMPARE(again.rowOf(memo)->checkState(WholeFormWindow::columnOf(ResizeRule::KeepHeightGap)), Qt::Unchecked);
         again.cmdInferred->click();
         QCOMPARE(again.rowOf(memo)->checkState(WholeFormWindow::columnOf(ResizeRule::KeepHeightGap)), Qt::Checked);
+        // A later write keeps no new copy: the question says the one from before the first write is there.
+        const QByteArray written = bytesOf(form);
+        again.cmdWrite->click();
+        QCOMPARE(int(modal.questions.size()), 3);
+        QCOMPARE(
+            modal.questions[2].text,
+            QStringLiteral("%1 に Form_Resize を書き込みます。Fenwold が最初に書き込む前のファイルは %2 にあります。"
+                           "よろしいですか?")
+                .arg(form, form + QStringLiteral(".bak")));
+        QCOMPARE(bytesOf(form), written);
     }
 
-    // A procedure someone else wrote: the question names its line and the file that will keep it; No leaves the
-    // form, Yes replaces it and says where the old one is kept, which holds every byte of it.
-    void aProcedureSomeoneElseWroteIsReplacedOnlyWhenAsked() {
+    // A procedure someone else wrote, or one Fenwold wrote and a person edited: the question says which, names its
+    // line and the file that will keep it; No leaves the form, Yes replaces it and says where the old one is kept,
+    // which holds every byte of it. Once Fenwold has written, FORM.frm.bak holds the form from before that.
+    void aPersonsProcedureIsReplacedOnlyWhenAsked_data() {
+        QTest::addColumn<bool>("writtenFirst");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("keptIn");
+        QTest::newRow("someone else's") << false
+                                        << "%1 行目からの Form_Resize は Fenwold が書いたものではありません。置き換え"
+                                           "ますか? 置き換える前の %2 は %3 に残します"
+                                        << ".bak";
+        QTest::newRow("edited since Fenwold wrote it")
+            << true
+            << "%1 行目からの Form_Resize は Fenwold が書いた後で変更されています。置き換えますか? 置き換える前の %2 "
+               "は %3 に残します"
+            << ".~1~";
+    }
+
+    void aPersonsProcedureIsReplacedOnlyWhenAsked() {
+        QFETCH(bool, writtenFirst);
+        QFETCH(QString, question);
+        QFETCH(QString, keptIn);
         Sample sample;
         const QString form = sample.path("frmSearch.frm");
+        if (writtenFirst)
+            applyFormFile(form, {}, ApplyMode::Write);
         QByteArray bytes = bytesOf(form);
         const qsizetype sub = bytes.indexOf("Private Sub Form_Resize()");
         QVERIFY(sub > 0);
@@ -299,12 +330,8 @@ private slots:
         QVERIFY(modal.messages.empty());
         window.cmdWrite->click();
         QCOMPARE(int(modal.questions.size()), 2);
-        const QString kept = form + QStringLiteral(".bak");
-        QCOMPARE(modal.questions[0].text,
-                 QStringLiteral("%1 行目からの Form_Resize は Fenwold が書いたものではありません。置き換えますか? "
-                                "置き換える前の %2 は %3 に残します")
-                     .arg(line)
-                     .arg(form, kept));
+        const QString kept = form + keptIn;
+        QCOMPARE(modal.questions[0].text, question.arg(line).arg(form, kept));
         QCOMPARE(
             modal.texts(),
             QStringList{
