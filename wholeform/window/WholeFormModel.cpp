@@ -131,19 +131,20 @@ bool WholeFormModel::makesBackup() const {
     return !QFileInfo::exists(backupPath());
 }
 
-AppliedFile WholeFormModel::previewWrite() const {
-    ApplyChoices choices;
-    choices.codePage = m_codePage;
-    choices.planText = planText();
-    return applyFormFile(m_path, choices, ApplyMode::Check, true);
-}
-
-AppliedFile WholeFormModel::writeToForm(bool replace) const {
+ApplyChoices WholeFormModel::applyChoices(bool replace) const {
     ApplyChoices choices;
     choices.codePage = m_codePage;
     choices.planText = planText();
     choices.replace = replace;
-    AppliedFile written = applyFormFile(m_path, choices, ApplyMode::Write, true);
+    return choices;
+}
+
+AppliedFile WholeFormModel::previewWrite() const {
+    return applyFormFile(m_path, applyChoices(false), ApplyMode::Check, true);
+}
+
+AppliedFile WholeFormModel::writeToForm(bool replace) const {
+    AppliedFile written = applyFormFile(m_path, applyChoices(replace), ApplyMode::Write, true);
     if (written.outcome.state == ApplyState::Refused)
         throw Failure(Failure::PermissionDenied, written.outcome.refusal);
     return written;

@@ -89,6 +89,8 @@ public:
 
 private:
     void planChanged();
+    // The form's code page and the plan being edited, as apply takes them.
+    ApplyChoices applyChoices(bool replace) const;
 
     QString m_path;
     AnsiCodePage m_codePage;
