@@ -419,6 +419,11 @@ void TestApplyForms::editedPlanLinesAreFollowed_data() {
         << "' Plan, bottom: cbo cmdOK"
         << "lst width height\ncbo bottom\ncmdOK bottom\ncmdCancel right bottom\n"
         << QStringList{": cmdOK"};
+    QTest::newRow("a label copied in another letter case")
+        << "' Plan, bottom: cbo"
+        << "' Plan, bottom: cbo CMDOK"
+        << "lst width height\ncbo bottom\ncmdOK bottom\ncmdCancel right bottom\n"
+        << QStringList{": cmdOK"};
     QTest::newRow("a label mistyped, a rule the control cannot follow")
         << "' Plan, bottom: cbo\r\n    ' Plan, right bottom: cmdOK cmdCancel"
         << "' Plan, height: cbo\r\n    ' Plan, right bottom: cmdOK cmdCancle"

@@ -147,11 +147,15 @@ std::optional<CarriedPlan> carriedPlan(const QStringList& lines) {
         return std::nullopt;
     static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
     CarriedPlan carried;
-    QSet<QString> seen;
-    const auto take = [&carried, &seen](const QString& label, const QString& rules) {
-        if (seen.contains(label) && !carried.repeated.contains(label))
+    // VB names ignore letter case, so lst and LST on two lines are one label given twice.
+    QSet<QString> seen, reported;
+    const auto take = [&carried, &seen, &reported](const QString& label, const QString& rules) {
+        const QString key = label.toCaseFolded();
+        if (seen.contains(key) && !reported.contains(key)) {
             carried.repeated.append(label);
-        seen.insert(label);
+            reported.insert(key);
+        }
+        seen.insert(key);
         carried.text += label + rules + u'\n';
     };
     for (const QString& line : lines) {
