@@ -13,7 +13,6 @@ public:
     static DatabaseLocation ofThisProgram();
 
     const QString& path() const { return m_path; }
-    bool inUserDataFolder() const { return m_inUserDataFolder; }
     // Makes the user's data folder when the database lies there; throws Failure when it cannot be made.
     void makeFolder() const;
     // The path, after making the user's data folder and a database from the schema in it when missing (the

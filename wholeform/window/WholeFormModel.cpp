@@ -11,6 +11,7 @@
 #include "SiblingOverlaps.h"
 
 #include "Failure.h"
+#include "FailureInFlight.h"
 #include "ItemReader.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ void WholeFormModel::open(const QString& path, const AnsiCodePage& codePage) {
         notices.append(::codePageNotice(QFileInfo(path).fileName(), *mismatch));
     if (const QString unread = unreadablePlanNotice(section); !unread.isEmpty())
         notices.append(unread);
-    m_codePageNotice = notices.join(u'\n');
+    m_notices = notices.join(u'\n');
     m_path = path;
     m_codePage = codePage;
     m_layout = std::move(layout);
@@ -43,14 +44,6 @@ void WholeFormModel::open(const QString& path, const AnsiCodePage& codePage) {
 
 QString WholeFormModel::formName() const {
     return m_layout.objects.empty() ? QString() : m_layout.objects.front().row.OBJNAME;
-}
-
-std::vector<size_t> WholeFormModel::childrenOf(size_t object) const {
-    std::vector<size_t> children;
-    for (size_t i = object + 1; i < m_layout.objects.size(); ++i)
-        if (m_layout.objects[i].owner == object)
-            children.push_back(i);
-    return children;
 }
 
 QString WholeFormModel::withoutSizeReason(size_t object) const {
@@ -107,7 +100,9 @@ WholeFormRun WholeFormModel::run(ClientSize client) const {
     WholeFormRun result;
     try {
         result.placements = runProcedure(m_procedure, m_layout, client);
-    } catch (const Failure& failure) {
+    } catch (...) {
+        // Out of memory on a huge size is the user's to see, not a crash of the window's slot.
+        const Failure failure = failureInFlight();
         result.failureNumber = failure.number();
         result.failureText = failure.description();
     }

@@ -29,8 +29,6 @@ class WholeFormModel {
 public:
     // Reads the form. Throws Failure as readFormLayout does; the model keeps what it held before.
     void open(const QString& path, const AnsiCodePage& codePage = {});
-    // The same form read again in another code page.
-    void reopen(const AnsiCodePage& codePage) { open(m_path, codePage); }
     bool isOpen() const { return !m_layout.objects.empty(); }
 
     const QString& path() const { return m_path; }
@@ -38,7 +36,7 @@ public:
     // What fenwold-cli says on standard error of the form when the code page does not fit its names and captions,
     // and when the plan its procedure may carry could not be read (unreadablePlanNotice), one line each; empty when
     // neither is so.
-    const QString& codePageNotice() const { return m_codePageNotice; }
+    const QString& notices() const { return m_notices; }
     const FormLayout& layout() const { return m_layout; }
     const FormPaint& paint() const { return m_paint; }
     const Plan& plan() const { return m_plan; }
@@ -47,8 +45,6 @@ public:
     // The form's name, for the window's title.
     QString formName() const;
 
-    // Every object but the form, by owner: the children of an object in file order.
-    std::vector<size_t> childrenOf(size_t object) const;
     // Why the object has no size at run time (a menu, a timer, a control invisible at run time); empty when
     // it has one.
     QString withoutSizeReason(size_t object) const;
@@ -94,7 +90,7 @@ private:
 
     QString m_path;
     AnsiCodePage m_codePage;
-    QString m_codePageNotice;
+    QString m_notices;
     FormLayout m_layout;
     FormPaint m_paint;
     Plan m_plan;

@@ -193,8 +193,8 @@ bool WholeFormWindow::openForm(const QString& path, const AnsiCodePage& codePage
             codePages->setCurrentIndex(index);
         else
             codePages->setEditText(QString::fromLatin1(codePage.name()));
-        codePageNotice->setText(m_model.codePageNotice().trimmed());
-        codePageNotice->setVisible(!m_model.codePageNotice().isEmpty());
+        codePageNotice->setText(m_model.notices().trimmed());
+        codePageNotice->setVisible(!m_model.notices().isEmpty());
         const LayoutRow& form = m_model.layout().objects.front().row;
         const ClientSize design{form.OBJWIDTH, form.OBJHEIGHT};
         preview->setPicture(std::make_unique<FormPicture>(m_model.layout(), m_model.paint()), design);
