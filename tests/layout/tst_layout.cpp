@@ -766,7 +766,7 @@ void TestLayout::belowTheLeastSizeTheLayoutIsThatOfTheLeastSize() {
                           button("cmdOK", 4800, 3400, 1095, 495)));
     const Plan plan = planOf(layout, "fra width height\nlst width height\ncmdOK right bottom");
     const QString procedure = writeProcedure(layout, plan);
-    const MinimumClient least = minimumClient(layout, plan);
+    const ClientSize least = minimumClient(layout, plan);
     QCOMPARE(least.width, 1000);
     QCOMPARE(least.height, 1000);
     const std::vector<Placement> atLeast = runProcedure(procedure, layout, ClientSize{1000, 1000});

@@ -244,7 +244,7 @@ void TestShares::procedureAndRun() {
     for (const QString& statement : statements)
         QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == statement; }),
                  qPrintable(statement + u'\n' + procedure));
-    const MinimumClient least = minimumClient(layout, read);
+    const ClientSize least = minimumClient(layout, read);
     const LayoutObject& formObject = layout.objects.front();
     for (const ClientSize client : {ClientSize{6000, 4000}, ClientSize{9000, 6000}, ClientSize{18000, 12000},
                                     ClientSize{4500, 3000}, ClientSize{100, 100}}) {
