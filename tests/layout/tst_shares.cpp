@@ -38,10 +38,6 @@ QStringList list(const QString& name, int left, int top, int width, int height) 
     return control(QStringLiteral("VB.ListBox"), name, left, top, width, height);
 }
 
-QStringList button(const QString& name, int left, int top, int width, int height) {
-    return control(QStringLiteral("VB.CommandButton"), name, left, top, width, height);
-}
-
 // A line as VB saves it: its ends, no Left, Top, Width or Height.
 QStringList line(const QString& name, int x1, int y1, int x2, int y2) {
     return {QStringLiteral("Begin VB.Line %1").arg(name), QStringLiteral("   X1 = %1").arg(x1),
