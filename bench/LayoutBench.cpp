@@ -56,8 +56,8 @@ void planBaseline(benchmark::State& state) {
     for (auto _ : state) {
         Plan plan(objects.size());
         for (size_t i = 1; i < objects.size(); ++i) {
-            const LayoutRow& row = objects[i].row;
-            const LayoutRow& owner = objects[size_t(objects[i].owner)].row;
+            const ObjectPlace& row = objects[i].row;
+            const ObjectPlace& owner = objects[size_t(objects[i].owner)].row;
             if (int64_t(row.OBJLEFT) + row.OBJWIDTH + 360 >= owner.OBJWIDTH)
                 plan.add(i, ResizeRule::KeepWidthGap);
         }

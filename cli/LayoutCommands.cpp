@@ -103,7 +103,7 @@ QString placementsJson(const FormLayout& layout, const std::vector<Placement>& p
 
 // The procedure stops shrinking the controls at the least size, so that no size is negative: a smaller size
 // shows the layout of that one.
-QString belowLeastSizeNotice(const ClientSize& client, const MinimumClient& least) {
+QString belowLeastSizeNotice(const ClientSize& client, const ClientSize& least) {
     if (client.width >= least.width && client.height >= least.height)
         return {};
     return QCoreApplication::translate("fenwold-cli",

@@ -1,6 +1,7 @@
 #include "LayoutFixtures.h"
 
 #include "PlanFile.h"
+#include "ResizeRule.h"
 
 #include <QStringEncoder>
 
@@ -21,6 +22,22 @@ QStringList control(const QString& type, const QString& name, int left, int top,
     lines.append(QStringLiteral("End"));
     return lines;
 }
+
+QStringList button(const QString& name, int left, int top, int width, int height, const QStringList& inside) {
+    return control(QStringLiteral("VB.CommandButton"), name, left, top, width, height, inside);
+}
+
+QStringList text(const QString& name, int left, int top, int width, int height, const QStringList& inside) {
+    return control(QStringLiteral("VB.TextBox"), name, left, top, width, height, inside);
+}
+
+QStringList frame(const QString& name, int left, int top, int width, int height, const QStringList& inside) {
+    return control(QStringLiteral("VB.Frame"), name, left, top, width, height, inside);
+}
+
+const QStringList InvisibleReport{"Begin Crystal.CrystalReport rpt", "   Left = 5000", "   Top = 3000", "End"};
+
+const QStringList PixelForm{"ScaleHeight = 266", "ScaleMode = 3  'Pixel", "ScaleWidth = 400"};
 
 QStringList formWith(const QStringList& body, const QStringList& formProperties) {
     QStringList lines{"VERSION 5.00",           "Begin VB.Form Form1",     "   Caption = \"Form1\"",
@@ -51,4 +68,12 @@ size_t objectLabelled(const FormLayout& layout, const QString& label) {
         if (codeName(layout, i) == label)
             return i;
     return layout.objects.size();
+}
+
+QString wordsOf(const Plan& plan, size_t object) {
+    QStringList words;
+    for (const RuleFacts& word : RuleTable)
+        if (plan.has(object, word.rule))
+            words.append(QLatin1String(word.word));
+    return words.join(u' ');
 }

@@ -118,7 +118,7 @@ void TestLayoutCorpus::corpus() {
             runProcedure(procedure, layout, ClientSize{form.row.OBJWIDTH, form.row.OBJHEIGHT});
         size_t next = 0;
         for (size_t i = 1; i < layout.objects.size(); ++i) {
-            const LayoutRow& row = layout.objects[i].row;
+            const ObjectPlace& row = layout.objects[i].row;
             if (next == atDesign.size() || atDesign[next].object != i)
                 continue;
             const Placement& p = atDesign[next++];

@@ -38,10 +38,6 @@ QStringList list(const QString& name, int left, int top, int width, int height) 
     return control(QStringLiteral("VB.ListBox"), name, left, top, width, height);
 }
 
-QStringList button(const QString& name, int left, int top, int width, int height) {
-    return control(QStringLiteral("VB.CommandButton"), name, left, top, width, height);
-}
-
 // A line as VB saves it: its ends, no Left, Top, Width or Height.
 QStringList line(const QString& name, int x1, int y1, int x2, int y2) {
     return {QStringLiteral("Begin VB.Line %1").arg(name), QStringLiteral("   X1 = %1").arg(x1),
@@ -244,7 +240,7 @@ void TestShares::procedureAndRun() {
     for (const QString& statement : statements)
         QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == statement; }),
                  qPrintable(statement + u'\n' + procedure));
-    const MinimumClient least = minimumClient(layout, read);
+    const ClientSize least = minimumClient(layout, read);
     const LayoutObject& formObject = layout.objects.front();
     for (const ClientSize client : {ClientSize{6000, 4000}, ClientSize{9000, 6000}, ClientSize{18000, 12000},
                                     ClientSize{4500, 3000}, ClientSize{100, 100}}) {

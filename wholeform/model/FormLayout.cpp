@@ -124,7 +124,7 @@ bool isVbIndex(const QString& index) {
 void markSharedLabels(FormLayout& layout) {
     // VB names ignore letter case.
     const auto key = [&layout](size_t i) {
-        const LayoutRow& row = layout.objects[i].row;
+        const ObjectPlace& row = layout.objects[i].row;
         return ObjectLabel(row.OBJNAME, row.OBJINDEX).toLower();
     };
     std::vector<std::pair<size_t, size_t>> hashes;

@@ -2,6 +2,7 @@
 
 #include "AnsiCodePage.h"
 #include "FormFileReader.h"
+#include "ObjectRow.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,19 +21,6 @@ enum class ScaleUnit : uint8_t { Twips, Pixels, Other };
 // 15 twips a pixel, as on a 96 dpi screen; the preview uses it where the program would ask Screen.
 inline constexpr int32_t TwipsPerPixel = 15;
 
-// The columns of the row the import stores that the rules read: the geometry in twips, for the form
-// its client area. The owner's name and the caption are left out, as a form of many objects would
-// keep them for nothing.
-struct LayoutRow {
-    QString OBJNAME;
-    QString OBJINDEX;
-    QString OBJTYPE;
-    int32_t OBJHEIGHT = 0;
-    int32_t OBJLEFT = 0;
-    int32_t OBJTOP = 0;
-    int32_t OBJWIDTH = 0;
-};
-
 // Why an object cannot follow a rule; None when it can.
 enum class RefusalReason : uint8_t {
     None,
@@ -50,7 +38,7 @@ enum class RefusalReason : uint8_t {
 
 // One object of a form with what its rules need beyond the stored row.
 struct LayoutObject {
-    LayoutRow row;
+    ObjectPlace row;
     // The position of the owner in FormLayout::objects; 0 for the controls on the form, and for the form itself,
     // which has none. Every row but the form's has an owner: readFormLayout makes no other.
     size_t owner = 0;

@@ -87,7 +87,7 @@ std::optional<ResizeRule> contradictingRule(const Plan& plan, size_t object, Res
 QString codeName(const FormLayout& layout, size_t object) {
     if (object == 0)
         return QStringLiteral("Me");
-    const LayoutRow& row = layout.objects[object].row;
+    const ObjectPlace& row = layout.objects[object].row;
     return ObjectLabel(row.OBJNAME, row.OBJINDEX);
 }
 

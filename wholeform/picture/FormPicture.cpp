@@ -108,7 +108,7 @@ FormPicture::FormPicture(const FormLayout& layout, const FormPaint& paint)
             continue;
         m_shownTabs.emplace_back(object, tabs.shown);
         for (uint32_t c = first[object]; c < first[object + 1]; ++c) {
-            const LayoutRow& row = layout.objects[children[c]].row;
+            const ObjectPlace& row = layout.objects[children[c]].row;
             const QString label = ObjectLabel(row.OBJNAME, row.OBJINDEX).toLower();
             int16_t found = -1;
             for (size_t page = 0; page < tabs.controls.size(); ++page)

@@ -237,7 +237,7 @@ private:
             return true;
         int64_t lowestTop = INT64_MIN, highestBottom = INT64_MAX;
         for (size_t child : children) {
-            const LayoutRow& r = m_layout.objects[child].row;
+            const ObjectPlace& r = m_layout.objects[child].row;
             lowestTop = std::max<int64_t>(lowestTop, r.OBJTOP);
             highestBottom = std::min<int64_t>(highestBottom, int64_t(r.OBJTOP) + r.OBJHEIGHT);
         }

@@ -142,7 +142,7 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
 }
 
 size_t shownTwin(const FormLayout& layout, const std::vector<size_t>& siblings, size_t hidden) {
-    const auto area = [](const LayoutRow& r) { return int64_t(r.OBJWIDTH) * r.OBJHEIGHT; };
+    const auto area = [](const ObjectPlace& r) { return int64_t(r.OBJWIDTH) * r.OBJHEIGHT; };
     const LayoutObject& h = layout.objects[hidden];
     if (!h.savedHidden || area(h.row) <= 0)
         return SIZE_MAX;

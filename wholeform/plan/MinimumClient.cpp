@@ -78,13 +78,13 @@ int64_t leastWhereApart(const std::vector<Edges>& children, int64_t designLength
 
 } // namespace
 
-MinimumClient minimumClient(const FormLayout& layout, const Plan& plan) {
+ClientSize minimumClient(const FormLayout& layout, const Plan& plan) {
     const size_t n = layout.objects.size();
     // How the object's width (height) changes with the client area, and by how many twips pixel rounding on the
     // way may take from it.
     std::vector<GrowthShare> widthRate(n, WholeGrowth), heightRate(n, WholeGrowth);
     std::vector<int64_t> slack(n, 0);
-    MinimumClient least;
+    ClientSize least;
     const LayoutObject& form = layout.objects.front();
     std::vector<std::vector<size_t>> children(n);
     for (size_t i = 1; i < n; ++i) {

@@ -11,10 +11,7 @@ namespace {
 // One child along one axis: where it lies, and how far across it may reach as the form grows.
 struct Span {
     size_t object = 0;
-    int64_t start = 0;
-    int64_t end = 0;
-    int64_t crossStart = 0;
-    int64_t crossEnd = 0;
+    AxisExtent extent;
 };
 
 // The largest crossEnd of the spans added so far whose crossStart ranks below a given rank: a Fenwick tree
@@ -77,9 +74,9 @@ public:
             // Drawn by hand, one control may reach a little into the next (a grid a row into the box below it): it
             // still lies before it.
             const int64_t drawnInto = std::min<int64_t>(HandOverlapTwips / 2, e.length / 4);
-            Span s{child, e.start + drawnInto, e.end() - drawnInto, e.crossStart, e.crossEnd()};
+            Span s{child, {e.start + drawnInto, e.length - 2 * drawnInto, e.crossStart, e.crossLength}};
             if (moves(plan, child, axis.crossSize) || moves(plan, child, axis.crossPosition))
-                s.crossEnd += crossGrowth;
+                s.extent.crossLength += crossGrowth;
             (onHiddenTabPage(o) ? m_hidden : m_shown).push_back(s);
         }
     }
@@ -112,7 +109,8 @@ private:
 
     // A lies before B, beside it across, and its far edge moves faster than B's near edge.
     bool runsInto(const Plan& plan, const Span& a, const Span& b) const {
-        return a.end <= b.start && a.crossStart < b.crossEnd && b.crossStart < a.crossEnd &&
+        return a.extent.end() <= b.extent.start && a.extent.crossStart < b.extent.crossEnd() &&
+               b.extent.crossStart < a.extent.crossEnd() &&
                nearRate(plan, b.object, m_axis) < farRate(plan, a.object, m_axis);
     }
 
@@ -124,21 +122,23 @@ private:
         crossStarts.reserve(spans.size());
         for (size_t i = 0; i < spans.size(); ++i) {
             byStart[i] = byEnd[i] = i;
-            crossStarts.push_back(spans[i].crossStart);
+            crossStarts.push_back(spans[i].extent.crossStart);
         }
-        std::sort(byStart.begin(), byStart.end(), [&](size_t a, size_t b) { return spans[a].start < spans[b].start; });
-        std::sort(byEnd.begin(), byEnd.end(), [&](size_t a, size_t b) { return spans[a].end < spans[b].end; });
+        std::sort(byStart.begin(), byStart.end(),
+                  [&](size_t a, size_t b) { return spans[a].extent.start < spans[b].extent.start; });
+        std::sort(byEnd.begin(), byEnd.end(),
+                  [&](size_t a, size_t b) { return spans[a].extent.end() < spans[b].extent.end(); });
         ReachTree reach(std::move(crossStarts));
         size_t ended = 0;
         for (size_t i : byStart) {
             const Span& b = spans[i];
             // Every span that ends before this one starts, and whose far edge moves, can run into it.
-            for (; ended < byEnd.size() && spans[byEnd[ended]].end <= b.start; ++ended) {
+            for (; ended < byEnd.size() && spans[byEnd[ended]].extent.end() <= b.extent.start; ++ended) {
                 const Span& a = spans[byEnd[ended]];
                 if (farEdgeMoves(plan, a.object))
-                    reach.add(a.crossStart, a.crossEnd);
+                    reach.add(a.extent.crossStart, a.extent.crossEnd());
             }
-            if (!moves(plan, b.object, m_axis.position) ? reach.reaches(b.crossEnd, b.crossStart)
+            if (!moves(plan, b.object, m_axis.position) ? reach.reaches(b.extent.crossEnd(), b.extent.crossStart)
                                                         : movesWithPart(plan, spans, byEnd, ended, b))
                 conflict(b.object);
         }

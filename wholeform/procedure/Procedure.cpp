@@ -284,7 +284,7 @@ QString writeProcedure(const FormLayout& layout, const Plan& plan) {
     }
 
     notes.setOverlaps(overlappingSiblingsText(layout, plan));
-    const MinimumClient least = minimumClient(layout, plan);
+    const ClientSize least = minimumClient(layout, plan);
     QStringList lines{QStringLiteral("Private Sub %1()").arg(resizeProcedureName(layout))};
     for (const QString& line : notes.header(layout, least))
         lines.append(Indent + line);

@@ -91,7 +91,7 @@ void ProcedureNotes::take(const FormLayout& layout, size_t object, const Plan& p
     }
 }
 
-QStringList ProcedureNotes::header(const FormLayout& layout, const MinimumClient& least) const {
+QStringList ProcedureNotes::header(const FormLayout& layout, const ClientSize& least) const {
     const LayoutObject& form = layout.objects.front();
     QStringList lines{
         QStringLiteral("' Written by Fenwold for %1 from %2.").arg(form.row.OBJNAME, layout.fileName),

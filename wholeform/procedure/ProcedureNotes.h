@@ -20,7 +20,7 @@ public:
     // Names the pairs of controls that the plan makes overlap.
     void setOverlaps(const QString& pairs) { m_overlaps = pairs; }
     // The comment lines, each starting with "'".
-    QStringList header(const FormLayout& layout, const MinimumClient& least) const;
+    QStringList header(const FormLayout& layout, const ClientSize& least) const;
 
 private:
     struct LeftOut {

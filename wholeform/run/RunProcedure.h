@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClientSize.h"
 #include "FormLayout.h"
 #include "ProcedureFailure.h"
 
@@ -7,12 +8,6 @@
 
 #include <cstdint>
 #include <vector>
-
-// The client area the form is given, twips.
-struct ClientSize {
-    int64_t width = 0;
-    int64_t height = 0;
-};
 
 // Where one object with a run-time size ends up, in the twips the form file stores; the design value for
 // a property that no statement sets. The object is named by its place in FormLayout::objects (its label

@@ -195,7 +195,7 @@ bool WholeFormWindow::openForm(const QString& path, const AnsiCodePage& codePage
             codePages->setEditText(QString::fromLatin1(codePage.name()));
         codePageNotice->setText(m_model.notices().trimmed());
         codePageNotice->setVisible(!m_model.notices().isEmpty());
-        const LayoutRow& form = m_model.layout().objects.front().row;
+        const ObjectPlace& form = m_model.layout().objects.front().row;
         const ClientSize design{form.OBJWIDTH, form.OBJHEIGHT};
         preview->setPicture(std::make_unique<FormPicture>(m_model.layout(), m_model.paint()), design);
         fillTree();
