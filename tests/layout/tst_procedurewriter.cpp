@@ -147,14 +147,21 @@ void TestProcedureWriter::procedureLines() {
     // A statement that sets a control is the only one for it: an extra or a second one fails too.
     static const QRegularExpression subjectOf(QStringLiteral("^(?:If\\s+)?([^\\s.']+)\\."));
     const QString subject = subjectOf.match(line).captured(1);
-    if (subject.isEmpty()) {
-        QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == line; }),
-                 qPrintable(procedure));
-        return;
-    }
+    // So is a test or an assignment of a measure (If W < 240 Then W = 240, W = Me.ScaleWidth).
+    static const QRegularExpression measureOf(QStringLiteral("^(If\\s+)?(\\w+)\\s*[<>=]"));
+    const QRegularExpressionMatch measure = measureOf.match(line);
+    const auto sameKind = [&](const QString& t) {
+        if (!subject.isEmpty())
+            return subjectOf.match(t).captured(1) == subject;
+        if (!measure.hasMatch())
+            return t == line;
+        const QRegularExpressionMatch other = measureOf.match(t);
+        return other.hasMatch() && other.captured(1).isEmpty() == measure.captured(1).isEmpty() &&
+               other.captured(2) == measure.captured(2);
+    };
     QStringList statements;
     for (const QString& l : lines)
-        if (const QString t = l.trimmed(); subjectOf.match(t).captured(1) == subject)
+        if (const QString t = l.trimmed(); sameKind(t))
             statements.append(t);
     QVERIFY2(statements == QStringList{line}, qPrintable(procedure));
 }
