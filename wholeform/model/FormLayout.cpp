@@ -202,6 +202,8 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
                     paintReader.see(item);
             });
     }
+    // Growth by doubling leaves up to half again of room that a form of many objects would carry to the end.
+    layout.objects.shrink_to_fit();
     if (paint)
         *paint = paintReader.take(layout.objects.size());
     addProperties(layout.objects.front(), scaleReader.form(), true);

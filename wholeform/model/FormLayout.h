@@ -39,38 +39,39 @@ enum class RefusalReason : uint8_t {
 // One object of a form with what its rules need beyond the stored row.
 struct LayoutObject {
     ObjectPlace row;
-    // The position of the owner in FormLayout::objects; 0 for the controls on the form, and for the form itself,
-    // which has none. Every row but the form's has an owner: readFormLayout makes no other.
-    size_t owner = 0;
     // The design ScaleWidth and ScaleHeight in twips (hasScale only): the client area for a form,
     // the inside of the border for a picture box.
     int64_t innerWidth = 0;
     int64_t innerHeight = 0;
+    // The position of the owner in FormLayout::objects; 0 for the controls on the form, and for the form itself,
+    // which has none. Every row but the form's has an owner: readFormLayout makes no other. 32 bits and the flags
+    // below in bits, as a form of many objects holds one of these per object.
+    uint32_t owner = 0;
     // The Align property: not 0 when VB itself sizes the control along an edge of its owner.
     int32_t align = 0;
     // What ScaleMode says, for forms and picture boxes; twips for every other container (assumed).
     ScaleUnit innerUnit = ScaleUnit::Twips;
     // Form and PictureBox have ScaleWidth and ScaleHeight; other containers only their Width and Height.
-    bool hasScale = false;
+    bool hasScale : 1 = false;
     // ScaleLeft or ScaleTop other than 0, or a negative scale: children kept in place.
-    bool scaleOffset = false;
+    bool scaleOffset : 1 = false;
     // MultiLine = True: a text box that shows more lines when it is higher.
-    bool multiLine = false;
+    bool multiLine : 1 = false;
     // Visible = False: the program shows it when it needs it, often on the place of a control that shows.
-    bool savedHidden = false;
+    bool savedHidden : 1 = false;
     // A control whose form file holds neither Width nor Height, as VB saves those invisible at run time
     // (a timer, a report or tray icon control): it has Left and Top only.
-    bool invisibleAtRunTime = false;
+    bool invisibleAtRunTime : 1 = false;
     // A VB.Line: its row holds the box of its ends, and these say which end is X1 and Y1: a line drawn
     // leftward has X1 > X2, one drawn upward Y1 > Y2.
-    bool leftward = false;
-    bool upward = false;
+    bool leftward : 1 = false;
+    bool upward : 1 = false;
     // The form only: the user can neither drag its border nor maximize it and it does not open
     // maximized, so only the program's own code could change its size.
-    bool fixedSize = false;
+    bool fixedSize : 1 = false;
     // The code can name it: a VB name that the code page writes, an index from 0 to 32767 if any, and no
     // other object of the form with the same label.
-    bool nameable = true;
+    bool nameable : 1 = true;
     // Per rule (ResizeRule's order), why the object cannot follow it, found once the form is read.
     std::array<RefusalReason, 4> refusals{};
 };
