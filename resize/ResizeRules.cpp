@@ -10,69 +10,57 @@
 
 namespace {
 
-struct RuleDefinition {
-    const char16_t* name;
-    const char16_t* assignment;
-    const char16_t* subtraction;
-    int32_t DialogVariables::*ownerValue;
-    int32_t DialogVariables::*objectValue;
-    const char16_t* ownerValueName;
-    const char16_t* objectValueName;
-    // What a form's outer size adds to its stored client size.
-    int32_t formAllowance;
-};
+// The load's variables of the object's properties, in Move's order; the owner's are its width and height.
+constexpr std::array<int32_t DialogVariables::*, 4> ObjectValues{
+    &DialogVariables::OBJLeft1, &DialogVariables::OBJTop1, &DialogVariables::OBJWidth1, &DialogVariables::OBJHeight1};
 
-const RuleDefinition& definition(ResizeRule rule) {
-    static const RuleDefinition definitions[] = {
-        {u"KeepWidthGap", u".Width = ", u".Width - ", &DialogVariables::OBJWidth2, &DialogVariables::OBJWidth1,
-         u"OBJWidth2", u"OBJWidth1", 120},
-        {u"KeepHeightGap", u".Height = ", u".Height - ", &DialogVariables::OBJHeight2, &DialogVariables::OBJHeight1,
-         u"OBJHeight2", u"OBJHeight1", 405},
-        {u"KeepRightGap", u".Left = ", u".Width - ", &DialogVariables::OBJWidth2, &DialogVariables::OBJLeft1,
-         u"OBJWidth2", u"OBJLeft1", 120},
-        {u"KeepBottomGap", u".Top = ", u".Height - ", &DialogVariables::OBJHeight2, &DialogVariables::OBJTop1,
-         u"OBJHeight2", u"OBJTop1", 405},
-    };
-    return definitions[static_cast<int>(rule)];
+int32_t DialogVariables::*objectValue(SizeProperty property) {
+    return ObjectValues[moveArgumentIndex(property)];
 }
 
-Failure overflow(const RuleDefinition& rule, const QString& what) {
+int32_t DialogVariables::*ownerValue(SizeProperty property) {
+    return property == SizeProperty::Width ? &DialogVariables::OBJWidth2 : &DialogVariables::OBJHeight2;
+}
+
+// The variable's name: OBJ, the property, 1 for the object and 2 for its owner.
+QString variableName(SizeProperty property, char which) {
+    return QStringLiteral("OBJ") + sizePropertyName(property) + QLatin1Char(which);
+}
+
+// What a form's outer size adds to its stored client size: its frame's width, or its caption's and frame's height.
+int32_t formAllowance(const RuleFacts& rule) {
+    return rule.horizontal ? 120 : 405;
+}
+
+Failure overflow(const RuleFacts& rule, const QString& what) {
     return Failure(Failure::Overflow,
                    QCoreApplication::translate("fenwold-resize",
                                                "オーバーフローしました: %1 の %2 が 32 ビットに収まりません。"
                                                "フォームファイルの位置と大きさを確かめてください")
-                       .arg(QString::fromUtf16(rule.name), what));
+                       .arg(QLatin1String(rule.name), what));
 }
 
 } // namespace
 
-SizeProperty assignedProperty(ResizeRule rule) {
-    return factsOf(rule).property;
-}
-
-SizeProperty ownerProperty(ResizeRule rule) {
-    return factsOf(rule).ownerProperty;
-}
-
 int32_t ruleDifference(ResizeRule rule, const DialogVariables& variables) {
-    const RuleDefinition& d = definition(rule);
-    const int32_t ownerValue = variables.*d.ownerValue;
-    const int32_t objectValue = variables.*d.objectValue;
-    const std::optional<int32_t> difference = checkedSub(ownerValue, objectValue);
+    const RuleFacts& d = factsOf(rule);
+    const int32_t owner = variables.*ownerValue(d.ownerProperty);
+    const int32_t object = variables.*objectValue(d.property);
+    const std::optional<int32_t> difference = checkedSub(owner, object);
     if (!difference)
         throw overflow(d, QStringLiteral("%1 (%2) - %3 (%4)")
-                              .arg(QString::fromUtf16(d.ownerValueName))
-                              .arg(ownerValue)
-                              .arg(QString::fromUtf16(d.objectValueName))
-                              .arg(objectValue));
+                              .arg(variableName(d.ownerProperty, '2'))
+                              .arg(owner)
+                              .arg(variableName(d.property, '1'))
+                              .arg(object));
     // Exact and case-sensitive: an MDI parent or a differently spelt type keeps its stored size.
     if (variables.OWNERTYPE != QLatin1String("VB.Form"))
         return *difference;
-    const std::optional<int32_t> withAllowance = checkedAdd(*difference, d.formAllowance);
+    const std::optional<int32_t> withAllowance = checkedAdd(*difference, formAllowance(d));
     if (!withAllowance)
         throw overflow(d, QCoreApplication::translate("fenwold-resize", "差分 (%1) + フォームの枠 (%2)")
                               .arg(*difference)
-                              .arg(d.formAllowance));
+                              .arg(formAllowance(d)));
     return *withAllowance;
 }
 
@@ -83,10 +71,11 @@ QString ownerReference(const DialogVariables& variables) {
 }
 
 QString resizeLine(ResizeRule rule, const DialogVariables& variables) {
-    const RuleDefinition& d = definition(rule);
+    const RuleFacts& d = factsOf(rule);
     const int32_t difference = ruleDifference(rule, variables);
-    return QLatin1String("   ") + variables.TargetLabel + QString::fromUtf16(d.assignment) + ownerReference(variables) +
-           QString::fromUtf16(d.subtraction) + QString::number(difference);
+    return QLatin1String("   ") + variables.TargetLabel + u'.' + sizePropertyName(d.property) + QLatin1String(" = ") +
+           ownerReference(variables) + u'.' + sizePropertyName(d.ownerProperty) + QLatin1String(" - ") +
+           QString::number(difference);
 }
 
 QString appendResizeLine(const QString& text, const QString& targetLabel, const QString& line) {

@@ -9,11 +9,6 @@
 #include <array>
 #include <cstdint>
 
-// The object's property that the rule's line assigns: Width, Height, Left or Top.
-SizeProperty assignedProperty(ResizeRule rule);
-// The owner's property that the line reads: Width for the width and right-edge rules, Height otherwise.
-SizeProperty ownerProperty(ResizeRule rule);
-
 // The owner's run-time size minus the object's design value, twips: the owner's width or height minus
 // the object's width, height, left or top, plus 120 (width) or 405 (height) when OWNERTYPE is exactly
 // "VB.Form", whose stored size is its client area. Throws Failure::Overflow, naming the rule and the

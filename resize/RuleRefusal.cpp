@@ -57,7 +57,7 @@ Failure wouldRaise(int number, const QString& what, ResizeRule rule) {
 std::optional<Failure> ruleRefusal(ResizeRule rule, const DialogVariables& v) {
     if (std::optional<Failure> refusal = notLoaded(v))
         return refusal;
-    const SizeProperty assigned = assignedProperty(rule);
+    const SizeProperty assigned = factsOf(rule).property;
     switch (sizePropertyAccess(v.OBJType1, assigned)) {
     case PropertyAccess::Absent:
         return wouldRaise(
@@ -74,7 +74,7 @@ std::optional<Failure> ruleRefusal(ResizeRule rule, const DialogVariables& v) {
     case PropertyAccess::ReadWrite:
         break;
     }
-    const SizeProperty read = ownerProperty(rule);
+    const SizeProperty read = factsOf(rule).ownerProperty;
     if (sizePropertyAccess(v.OWNERTYPE, read) == PropertyAccess::Absent)
         return wouldRaise(Failure::NotSupported,
                           QCoreApplication::translate("fenwold-resize",

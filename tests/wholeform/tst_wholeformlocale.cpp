@@ -26,6 +26,8 @@
 
 #include <set>
 
+Q_DECLARE_METATYPE(ResizeRule)
+
 namespace {
 
 struct Message {
@@ -175,7 +177,8 @@ private slots:
         QTest::addColumn<QStringList>("sources");
         QTest::newRow("whole-form window")
             << Source + QStringLiteral("/wholeform/window/translations/fenwold-wholeform_en.ts")
-            << QStringList{Source + QStringLiteral("/wholeform/window")};
+            << QStringList{Source + QStringLiteral("/wholeform/window"),
+                           Source + QStringLiteral("/vocabulary/ResizeRule.h")};
         QTest::newRow("program") << Source + QStringLiteral("/app/translations/fenwold_en.ts")
                                  << QStringList{Source + QStringLiteral("/app/StartFile.cpp"),
                                                 Source + QStringLiteral("/app/ProgramOptions.cpp")};
@@ -199,10 +202,28 @@ private slots:
         QCOMPARE(translated, found);
     }
 
-    // The headings quote the resize dialog's captions, broken into lines.
-    void theHeadingsAreTheDialogsCaptions() {
-        for (ResizeRule rule : AllResizeRules)
-            QCOMPARE(WholeFormWindow::ruleHeading(rule).remove(u'\n'), ruleDescription(rule));
+    // A rule's column is headed by the resize dialog's caption of the rule on short lines, and the rule's plan word.
+    void theRuleColumnsAreHeadedByTheDialogsCaptions_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<ResizeRule>("rule");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Japanese, width") << "ja_JP" << ResizeRule::KeepWidthGap
+                                         << "横幅は常に\n親オブジェクトとの\n差分を保持する\n(width)";
+        QTest::newRow("Japanese, bottom")
+            << "ja_JP" << ResizeRule::KeepBottomGap << "親オブジェクト\n下端からの\n位置を保持\n(bottom)";
+        QTest::newRow("English, height") << "en_US" << ResizeRule::KeepHeightGap
+                                         << "Keeps the\nheight's gap\nto the owner\n(height)";
+        QTest::newRow("English, right") << "en_US" << ResizeRule::KeepRightGap
+                                        << "Keeps its place\nfrom the owner's\nright edge\n(right)";
+    }
+
+    void theRuleColumnsAreHeadedByTheDialogsCaptions() {
+        QFETCH(QString, locale);
+        QFETCH(ResizeRule, rule);
+        QFETCH(QString, heading);
+        const InLocale in(locale);
+        const WholeFormWindow window;
+        QCOMPARE(window.tree->headerItem()->text(WholeFormWindow::columnOf(rule)), heading);
     }
 
     // Outside the window's events the libraries' and Qt's texts stay those of the other windows.

@@ -35,15 +35,6 @@ namespace {
 
 constexpr int ObjectRole = Qt::UserRole + 1;
 
-// The dialog's captions on short lines, broken after their particles, so that the four rule columns fit beside the
-// objects; in the order of the rules.
-constexpr const char* RuleHeadings[] = {
-    QT_TRANSLATE_NOOP("fenwold-wholeform", "横幅は常に\n親オブジェクトとの\n差分を保持する"),
-    QT_TRANSLATE_NOOP("fenwold-wholeform", "高さは常に\n親オブジェクトとの\n差分を保持する"),
-    QT_TRANSLATE_NOOP("fenwold-wholeform", "親オブジェクト\n右端からの\n位置を保持"),
-    QT_TRANSLATE_NOOP("fenwold-wholeform", "親オブジェクト\n下端からの\n位置を保持"),
-};
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
@@ -61,7 +52,7 @@ QSettings settings() {
 } // namespace
 
 QString WholeFormWindow::ruleHeading(ResizeRule rule) {
-    return QCoreApplication::translate("fenwold-wholeform", RuleHeadings[int(rule)]);
+    return QCoreApplication::translate("fenwold-wholeform", factsOf(rule).heading);
 }
 
 WholeFormWindow::WholeFormWindow(QWidget* parent) : QWidget(parent, Qt::Window) {

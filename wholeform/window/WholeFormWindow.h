@@ -32,7 +32,7 @@ public:
     QTreeWidgetItem* rowOf(size_t object) const;
     static size_t objectOf(const QTreeWidgetItem* row);
     // The tree column of a rule, and its heading (the resize dialog's caption of the rule, on short lines).
-    static int columnOf(ResizeRule rule) { return 1 + int(rule); }
+    static int columnOf(ResizeRule rule) { return 1 + int(ruleIndex(rule)); }
     static QString ruleHeading(ResizeRule rule);
     // The menu that chooses how much of the owner's growth the object follows by the rule: none, all, or a share.
     // It deletes itself once closed; null for a rule the object cannot follow.
