@@ -211,7 +211,7 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
     markNameable(layout);
     for (size_t i = 0; i < layout.objects.size(); ++i)
         for (ResizeRule rule : AllResizeRules)
-            layout.objects[i].refusals[size_t(rule)] = refusalOf(layout, i, rule);
+            layout.objects[i].refusals[ruleIndex(rule)] = refusalOf(layout, i, rule);
     return layout;
 }
 

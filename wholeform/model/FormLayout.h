@@ -3,6 +3,7 @@
 #include "AnsiCodePage.h"
 #include "FormFileReader.h"
 #include "ObjectRow.h"
+#include "ResizeRule.h"
 
 #include <QByteArray>
 #include <QString>
@@ -72,8 +73,8 @@ struct LayoutObject {
     // The code can name it: a VB name that the code page writes, an index from 0 to 32767 if any, and no
     // other object of the form with the same label.
     bool nameable : 1 = true;
-    // Per rule (ResizeRule's order), why the object cannot follow it, found once the form is read.
-    std::array<RefusalReason, 4> refusals{};
+    // Per rule, at its place in RuleTable, why the object cannot follow it, found once the form is read.
+    std::array<RefusalReason, RuleTable.size()> refusals{};
 };
 
 // A form read from its file: objects[0] is the form, then every object in file order, so that an owner

@@ -15,10 +15,16 @@ struct LayoutAxis {
     // The Align value that keeps a control at the far edge of the axis.
     int32_t farAlign;
 };
-inline constexpr LayoutAxis Across{
-    true, ResizeRule::KeepWidthGap, ResizeRule::KeepRightGap, ResizeRule::KeepHeightGap, ResizeRule::KeepBottomGap, 4};
-inline constexpr LayoutAxis Down{
-    false, ResizeRule::KeepHeightGap, ResizeRule::KeepBottomGap, ResizeRule::KeepWidthGap, ResizeRule::KeepRightGap, 2};
+constexpr LayoutAxis layoutAxis(bool horizontal, int32_t farAlign) {
+    return {horizontal,
+            ruleAlong(horizontal, true),
+            ruleAlong(horizontal, false),
+            ruleAlong(!horizontal, true),
+            ruleAlong(!horizontal, false),
+            farAlign};
+}
+inline constexpr LayoutAxis Across = layoutAxis(true, 4);
+inline constexpr LayoutAxis Down = layoutAxis(false, 2);
 inline constexpr LayoutAxis LayoutAxes[] = {Across, Down};
 
 // Where an object lies at design inside its owner, twips, along an axis and across it; a control of a

@@ -9,14 +9,6 @@
 #include <algorithm>
 #include <numeric>
 
-namespace {
-
-bool changesSize(ResizeRule rule) {
-    return factsOf(rule).sizes;
-}
-
-} // namespace
-
 std::optional<GrowthShare> growthShare(int64_t numerator, int64_t denominator) {
     if (numerator <= 0 || denominator < numerator || denominator > ShareDenominatorLimit)
         return std::nullopt;
@@ -44,22 +36,27 @@ void Plan::add(size_t object, ResizeRule rule, GrowthShare share) {
         remove(object, rule);
         return;
     }
-    rules[object] |= uint8_t(1u << int(rule));
+    rules[object] |= ruleBit(rule);
     if (share.whole())
-        parts.erase(object * 4 + size_t(rule));
+        parts.erase(partKey(object, rule));
     else
-        parts[object * 4 + size_t(rule)] = share;
+        parts[partKey(object, rule)] = share;
 }
 
 void Plan::remove(size_t object, ResizeRule rule) {
-    rules[object] &= uint8_t(~(1u << int(rule)));
-    parts.erase(object * 4 + size_t(rule));
+    rules[object] &= uint8_t(~ruleBit(rule));
+    parts.erase(partKey(object, rule));
+}
+
+void Plan::clear(size_t object) {
+    for (ResizeRule rule : AllResizeRules)
+        remove(object, rule);
 }
 
 GrowthShare Plan::share(size_t object, ResizeRule rule) const {
     if (!has(object, rule))
         return NoGrowth;
-    const auto found = parts.find(object * 4 + size_t(rule));
+    const auto found = parts.find(partKey(object, rule));
     return found == parts.end() ? WholeGrowth : found->second;
 }
 
@@ -68,17 +65,9 @@ void Plan::copyObject(size_t object, const Plan& from) {
         add(object, rule, from.share(object, rule));
 }
 
-SizeProperty ruleProperty(ResizeRule rule) {
-    return factsOf(rule).property;
-}
-
-bool isHorizontal(ResizeRule rule) {
-    return factsOf(rule).horizontal;
-}
-
 std::optional<ResizeRule> contradictingRule(const Plan& plan, size_t object, ResizeRule rule, GrowthShare share) {
     for (const ResizeRule other : AllResizeRules)
-        if (other != rule && isHorizontal(other) == isHorizontal(rule) && plan.has(object, other) &&
+        if (other != rule && factsOf(other).horizontal == factsOf(rule).horizontal && plan.has(object, other) &&
             WholeGrowth < plan.share(object, other) + share)
             return other;
     return std::nullopt;
@@ -130,11 +119,25 @@ int64_t shownLeft(const LayoutObject& object) {
     return onHiddenTabPage(object) ? int64_t(object.row.OBJLEFT) + HiddenTabOffset : object.row.OBJLEFT;
 }
 
+int64_t designValue(const LayoutObject& object, SizeProperty property) {
+    switch (property) {
+    case SizeProperty::Left:
+        return shownLeft(object);
+    case SizeProperty::Top:
+        return object.row.OBJTOP;
+    case SizeProperty::Width:
+        return object.row.OBJWIDTH;
+    case SizeProperty::Height:
+        return object.row.OBJHEIGHT;
+    }
+    return 0;
+}
+
 int64_t ownerReferenceTwips(const FormLayout& layout, size_t object, ResizeRule rule) {
     const LayoutObject& owner = layout.objects[layout.objects[object].owner];
     if (owner.hasScale)
-        return isHorizontal(rule) ? owner.innerWidth : owner.innerHeight;
-    return isHorizontal(rule) ? owner.row.OBJWIDTH : owner.row.OBJHEIGHT;
+        return factsOf(rule).horizontal ? owner.innerWidth : owner.innerHeight;
+    return designValue(owner, factsOf(rule).ownerProperty);
 }
 
 ScaleUnit referenceUnit(const FormLayout& layout, size_t object) {
@@ -153,14 +156,13 @@ RefusalReason refusalOf(const FormLayout& layout, size_t object, ResizeRule rule
     if (object == 0)
         return RefusalReason::FormItself;
     const LayoutObject& owner = layout.objects[o.owner];
-    if (!hasRunTimeProperty(o, ruleProperty(rule)))
+    if (!hasRunTimeProperty(o, factsOf(rule).property))
         return RefusalReason::NoProperty;
     if (!o.nameable)
         return RefusalReason::Unnameable;
     if (o.owner > 0 && !owner.nameable)
         return RefusalReason::OwnerUnnameable;
-    const SizeProperty ownerProperty = isHorizontal(rule) ? SizeProperty::Width : SizeProperty::Height;
-    if (!owner.hasScale && !hasRunTimeProperty(owner, ownerProperty))
+    if (!owner.hasScale && !hasRunTimeProperty(owner, factsOf(rule).ownerProperty))
         return RefusalReason::OwnerWithoutSize;
     if (o.align != 0)
         return RefusalReason::Aligned;
@@ -168,26 +170,27 @@ RefusalReason refusalOf(const FormLayout& layout, size_t object, ResizeRule rule
     if (owner.align != 0 && o.owner > 0 && owner.owner > 0)
         return RefusalReason::OwnerAligned;
     // The children of a bar that VB stretches are measured by the form's own scale.
-    const bool byForm = stretchesWithForm(owner, isHorizontal(rule));
+    const bool byForm = stretchesWithForm(owner, factsOf(rule).horizontal);
     if (twipsPerUnit(targetUnit(layout, object)) == 0 || twipsPerUnit(referenceUnit(layout, object)) == 0 ||
         owner.scaleOffset || (byForm && twipsPerUnit(layout.objects.front().innerUnit) == 0))
         return RefusalReason::OwnerScale;
-    if (changesSize(rule) && (isHorizontal(rule) ? o.row.OBJWIDTH : o.row.OBJHEIGHT) < 0)
+    const RuleFacts& facts = factsOf(rule);
+    if (facts.sizes && designValue(o, facts.property) < 0)
         return RefusalReason::NegativeSize;
     // Stretching a line that runs across the axis would only tilt it.
-    if (changesSize(rule) && isVbLine(o) && (isHorizontal(rule) ? o.row.OBJWIDTH : o.row.OBJHEIGHT) == 0)
+    if (facts.sizes && isVbLine(o) && designValue(o, facts.property) == 0)
         return RefusalReason::LineWithoutExtent;
     return RefusalReason::None;
 }
 
 bool mayFollow(const FormLayout& layout, size_t object, ResizeRule rule) {
-    return layout.objects[object].refusals[size_t(rule)] == RefusalReason::None;
+    return layout.objects[object].refusals[ruleIndex(rule)] == RefusalReason::None;
 }
 
 QString refusalText(const FormLayout& layout, size_t object, ResizeRule rule) {
     const LayoutObject& o = layout.objects[object];
     const LayoutObject& ownerObject = layout.objects[o.owner];
-    const RefusalReason refusal = o.refusals[size_t(rule)];
+    const RefusalReason refusal = o.refusals[ruleIndex(rule)];
     const QString owner = refusal == RefusalReason::None ? QString() : codeName(layout, o.owner);
     switch (refusal) {
     case RefusalReason::None:
@@ -196,7 +199,7 @@ QString refusalText(const FormLayout& layout, size_t object, ResizeRule rule) {
         return QCoreApplication::translate("fenwold-layout", "フォーム自身は動かしません");
     case RefusalReason::NoProperty:
         return QCoreApplication::translate("fenwold-layout", "%1 には実行時に %2 がありません")
-            .arg(o.row.OBJTYPE, sizePropertyName(ruleProperty(rule)));
+            .arg(o.row.OBJTYPE, sizePropertyName(factsOf(rule).property));
     case RefusalReason::Unnameable:
         return QCoreApplication::translate(
             "fenwold-layout",
@@ -205,8 +208,7 @@ QString refusalText(const FormLayout& layout, size_t object, ResizeRule rule) {
         return QCoreApplication::translate("fenwold-layout", "親オブジェクト %1 をコードで名前を指せません").arg(owner);
     case RefusalReason::OwnerWithoutSize:
         return QCoreApplication::translate("fenwold-layout", "親オブジェクト %1 (%2) には実行時に %3 がありません")
-            .arg(owner, ownerObject.row.OBJTYPE,
-                 sizePropertyName(isHorizontal(rule) ? SizeProperty::Width : SizeProperty::Height));
+            .arg(owner, ownerObject.row.OBJTYPE, sizePropertyName(factsOf(rule).ownerProperty));
     case RefusalReason::Aligned:
         return QCoreApplication::translate("fenwold-layout", "Align が指定されていて、VB が位置と大きさを決めます");
     case RefusalReason::OwnerAligned:
@@ -217,15 +219,15 @@ QString refusalText(const FormLayout& layout, size_t object, ResizeRule rule) {
         return QCoreApplication::translate(
                    "fenwold-layout",
                    "親オブジェクト %1 の ScaleMode (twip とピクセル以外、または原点の移動) には対応していません")
-            .arg(stretchesWithForm(ownerObject, isHorizontal(rule)) &&
+            .arg(stretchesWithForm(ownerObject, factsOf(rule).horizontal) &&
                          twipsPerUnit(layout.objects.front().innerUnit) == 0
                      ? codeName(layout, 0)
                      : owner);
     case RefusalReason::NegativeSize:
         return QCoreApplication::translate("fenwold-layout", "設計時の %1 が負です")
-            .arg(sizePropertyName(ruleProperty(rule)));
+            .arg(sizePropertyName(factsOf(rule).property));
     case RefusalReason::LineWithoutExtent:
-        return isHorizontal(rule)
+        return factsOf(rule).horizontal
                    ? QCoreApplication::translate("fenwold-layout", "縦の線には横幅がありません (X1 = X2)")
                    : QCoreApplication::translate("fenwold-layout", "横の線には高さがありません (Y1 = Y2)");
     }

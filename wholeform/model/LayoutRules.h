@@ -37,30 +37,33 @@ bool operator<(GrowthShare a, GrowthShare b);
 // entry stays empty, and so does that of every object kept in place. A rule follows all of the owner's
 // growth unless `parts` holds a share for it: has() tells whether it follows any.
 struct Plan {
+    // A bit per rule, at its place in RuleTable.
     std::vector<uint8_t> rules;
-    // Keyed by object * 4 + rule; few objects of a form follow part of the growth.
+    // Keyed by partKey; few objects of a form follow part of the growth.
     std::map<size_t, GrowthShare> parts;
 
     explicit Plan(size_t objectCount = 0) : rules(objectCount, 0) {}
-    bool has(size_t object, ResizeRule rule) const { return (rules[object] >> int(rule)) & 1u; }
+    bool has(size_t object, ResizeRule rule) const { return (rules[object] & ruleBit(rule)) != 0; }
     void add(size_t object, ResizeRule rule) { add(object, rule, WholeGrowth); }
     void add(size_t object, ResizeRule rule, GrowthShare share);
+    // Rules go only through these, so that no share outlives its rule.
     void remove(size_t object, ResizeRule rule);
+    void clear(size_t object);
     // NoGrowth when the object does not follow the rule.
     GrowthShare share(size_t object, ResizeRule rule) const;
     // The object's rules and shares as they are in the other plan.
     void copyObject(size_t object, const Plan& from);
     bool operator==(const Plan&) const = default;
+
+    static uint8_t ruleBit(ResizeRule rule) { return uint8_t(1u << ruleIndex(rule)); }
+    static size_t partKey(size_t object, ResizeRule rule) { return object * RuleTable.size() + ruleIndex(rule); }
 };
+static_assert(RuleTable.size() <= 8, "a rule's bit fits in Plan::rules");
 
 // Controls of the hidden pages of a tab control lie this far to the left of their page at run time.
 inline constexpr int32_t HiddenTabOffset = 75000;
 // What VB's rounding to whole pixels may take from a Left that the procedure set.
 inline constexpr int32_t HiddenTabRounding = 15;
-
-// The property the rule assigns (Width, Height, Left, Top), and whether it works across.
-SizeProperty ruleProperty(ResizeRule rule);
-bool isHorizontal(ResizeRule rule);
 
 // The rule of the plan that the object cannot follow together with this one: keeping its width gap and its
 // distance from the right edge (or height and bottom) moves its far edge twice as fast as the owner grows.
@@ -96,6 +99,9 @@ bool followsTabPages(const FormLayout& layout, size_t object);
 
 // The object's design Left as if its page were shown.
 int64_t shownLeft(const LayoutObject& object);
+
+// The object's design Left (as if its page were shown), Top, Width or Height, twips.
+int64_t designValue(const LayoutObject& object, SizeProperty property);
 
 // What the rule measures from: the owner's ScaleWidth or ScaleHeight where it has one, else its
 // Width or Height; the design value in twips.

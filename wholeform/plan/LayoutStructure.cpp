@@ -179,7 +179,7 @@ void followShownTwins(const FormLayout& layout, const std::vector<size_t>& sibli
 void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan, bool onlyMore) {
     for (size_t child : children)
         if (parkedOutside(layout, child) && !onlyMore)
-            plan.rules[child] = 0;
+            plan.clear(child);
     std::vector<char> attached(layout.objects.size(), 0);
     // A caption beside its field follows it across and down; one above it only down. Frames first, so that a
     // caption follows its field once the field follows its frame.
@@ -202,8 +202,10 @@ void followAnchors(const FormLayout& layout, const std::vector<size_t>& children
             if (onlyMore && a.inside && plan.has(a.object, axis.position) && !plan.has(a.anchor, axis.size) &&
                 mayFollow(layout, a.anchor, axis.position))
                 plan.add(a.anchor, axis.position);
-            if (!onlyMore)
-                plan.rules[a.object] &= uint8_t(~(1u << int(axis.size)) & ~(1u << int(axis.position)));
+            if (!onlyMore) {
+                plan.remove(a.object, axis.size);
+                plan.remove(a.object, axis.position);
+            }
             if (moves && !plan.has(a.object, axis.size) && mayFollow(layout, a.object, axis.position))
                 plan.add(a.object, axis.position);
         }

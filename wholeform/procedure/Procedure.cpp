@@ -95,8 +95,9 @@ public:
             if (!plan.has(object, rule))
                 continue;
             any = true;
-            const size_t slot = moveArgumentIndex(ruleProperty(rule));
-            const EdgeMove move{designValue(object, rule), plan.share(object, rule)};
+            const size_t slot = moveArgumentIndex(factsOf(rule).property);
+            const EdgeMove move{designValue(m_layout.objects[object], factsOf(rule).property),
+                                plan.share(object, rule)};
             shown[slot] = value(object, rule, move, 0);
             hidden[slot] = rule == ResizeRule::KeepRightGap && followsTabPages(m_layout, object)
                                ? value(object, rule, move, HiddenTabOffset)
@@ -114,21 +115,6 @@ public:
     bool usesHeight() const { return m_usedHeight; }
 
 private:
-    int64_t designValue(size_t object, ResizeRule rule) const {
-        const LayoutObject& o = m_layout.objects[object];
-        switch (rule) {
-        case ResizeRule::KeepWidthGap:
-            return o.row.OBJWIDTH;
-        case ResizeRule::KeepHeightGap:
-            return o.row.OBJHEIGHT;
-        case ResizeRule::KeepRightGap:
-            return shownLeft(o);
-        case ResizeRule::KeepBottomGap:
-            return o.row.OBJTOP;
-        }
-        return 0;
-    }
-
     // A bar that VB stretches along the form has the form's size less a constant along that axis, so its
     // children follow the form's own measure, which is held at the least size below it.
     bool byForm(size_t object, bool horizontal) const {
@@ -139,8 +125,8 @@ private:
     // The design value of what the rule measures from, twips.
     int64_t designReference(size_t object, ResizeRule rule) const {
         const LayoutObject& form = m_layout.objects.front();
-        if (byForm(object, isHorizontal(rule)))
-            return isHorizontal(rule) ? form.innerWidth : form.innerHeight;
+        if (byForm(object, factsOf(rule).horizontal))
+            return factsOf(rule).horizontal ? form.innerWidth : form.innerHeight;
         return ownerReferenceTwips(m_layout, object, rule);
     }
 
@@ -150,7 +136,7 @@ private:
         const LayoutObject& o = m_layout.objects[object];
         const size_t ownerIndex = o.owner;
         const LayoutObject& owner = m_layout.objects[ownerIndex];
-        const bool horizontal = isHorizontal(rule);
+        const bool horizontal = factsOf(rule).horizontal;
         QString reference;
         ScaleUnit from = referenceUnit(m_layout, object);
         if (byForm(object, horizontal)) {
@@ -158,9 +144,8 @@ private:
             (horizontal ? m_usedWidth : m_usedHeight) = true;
             from = m_layout.objects.front().innerUnit;
         } else {
-            reference = codeName(m_layout, ownerIndex) + u'.' +
-                        (owner.hasScale ? (horizontal ? QStringLiteral("ScaleWidth") : QStringLiteral("ScaleHeight"))
-                                        : (horizontal ? QStringLiteral("Width") : QStringLiteral("Height")));
+            reference = codeName(m_layout, ownerIndex) + u'.' + (owner.hasScale ? QStringLiteral("Scale") : QString()) +
+                        sizePropertyName(factsOf(rule).ownerProperty);
         }
         const ScaleUnit to = targetUnit(m_layout, object);
         const int64_t start = move.design - extraTwips;

@@ -83,11 +83,11 @@ void ProcedureNotes::take(const FormLayout& layout, size_t object, const Plan& p
         m_pixels = m_pixels || referenceUnit(layout, object) == ScaleUnit::Pixels ||
                    targetUnit(layout, object) == ScaleUnit::Pixels;
         m_tabs = m_tabs || (rule == ResizeRule::KeepRightGap && followsTabPages(layout, object)) ||
-                 (isVbLine(o) && isHorizontal(rule) && followsTabPages(layout, object));
+                 (isVbLine(o) && factsOf(rule).horizontal && followsTabPages(layout, object));
         m_shares = m_shares || !plan.share(object, rule).whole();
         m_lines = m_lines || isVbLine(o);
         m_untypedContainers = m_untypedContainers || !owner.hasScale;
-        m_onBars = m_onBars || stretchesWithForm(owner, isHorizontal(rule));
+        m_onBars = m_onBars || stretchesWithForm(owner, factsOf(rule).horizontal);
     }
 }
 
