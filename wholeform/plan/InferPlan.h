@@ -15,7 +15,7 @@
 // its owner ends where it is drawn. Captions, spin buttons and what a shape frames follow what they belong to
 // (LayoutStructure.h); hidden holders and parked controls get no rule of their own.
 // Nothing follows a form that keeps its size, nor an owner along an axis where it keeps its size. Only
-// rules that ruleRefusal allows are given. About n log n in the number of objects while few siblings
+// rules that refusalOf allows are given. About n log n in the number of objects while few siblings
 // start within nearTwips beyond any one.
 Plan inferPlan(const FormLayout& layout);
 

@@ -11,5 +11,5 @@
 // growth into equal parts when each of them grows along some axis, or when they are of one type and each already
 // follows the growth along this one, one widening (the first widens by 1/k, the next moves
 // by 1/k and widens by 1/k, and so on), and what lies in the column of one of them moves with its near or far
-// edge. Only rules that ruleRefusal allows are given; about n log n in the number of objects.
+// edge. Only rules that refusalOf allows are given; about n log n in the number of objects.
 Plan inferShares(const FormLayout& layout, Plan plan, const PlanThresholds& thresholds);

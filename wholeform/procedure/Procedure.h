@@ -14,5 +14,5 @@
 // ScaleHeight where it has them (else by its Width and Height), in the units the owner's children use
 // at run time; owners come before the objects inside them. The header comment names what the code
 // assumes and every object it leaves out. Linear in the number of objects.
-// Throws Failure::InvalidArgument naming the object when the plan holds a rule that ruleRefusal refuses.
+// Throws Failure::InvalidArgument naming the object and refusalText when the plan holds a rule that refusalOf refuses.
 QString writeProcedure(const FormLayout& layout, const Plan& plan);
