@@ -1,6 +1,7 @@
 #include "LayoutFixtures.h"
 
 #include "InferPlan.h"
+#include "LayoutStructure.h"
 #include "MinimumClient.h"
 #include "PlanFile.h"
 #include "Procedure.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <numeric>
 
 // Shares of the owner's growth as plan words, the code written for them and for lines, and its run: what moves
 // by part of the growth lands where its design place plus that part puts it, at any size down to the least.
@@ -25,6 +27,7 @@ private slots:
     void planFileRefusals();
     void inferredShares_data();
     void inferredShares();
+    void takingARuleTakesItsShare();
     void procedureAndRun_data();
     void procedureAndRun();
     void linesHaveNoMove_data();
@@ -190,6 +193,19 @@ void TestShares::inferredShares() {
     QCOMPARE(given, expected);
     // The shares never run one control into another as the form grows.
     QCOMPARE(overlappingSiblingsText(layout, plan), QString());
+}
+
+// A caption that follows its field, and a list parked outside the form, follow nothing of their own: the shares
+// they had go with their rules, and the plan is the one with no rule at all.
+void TestShares::takingARuleTakesItsShare() {
+    const FormLayout layout = layoutOf(formWith(control("VB.Label", "lblName", 120, 600, 1200, 300) +
+                                                control("VB.TextBox", "txtName", 1400, 600, 3000, 300) +
+                                                list("lstParked", 5500, 120, 2000, 1200)));
+    Plan plan = planOf(layout, QStringLiteral("lblName width/2 top/3\nlstParked height/2"));
+    std::vector<size_t> children(layout.objects.size() - 1);
+    std::iota(children.begin(), children.end(), size_t(1));
+    followAnchors(layout, children, plan);
+    QVERIFY(plan == Plan(layout.objects.size()));
 }
 
 void TestShares::procedureAndRun_data() {
