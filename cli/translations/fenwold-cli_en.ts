@@ -884,10 +884,6 @@ exist, are reported on standard error (the exit status stays 0). A file that is 
         <translation>this property of Screen cannot be used</translation>
     </message>
     <message>
-        <source>このプロパティは使えません</source>
-        <translation>this property cannot be used</translation>
-    </message>
-    <message>
         <source>0 で除算しました</source>
         <translation>division by zero</translation>
     </message>

@@ -103,6 +103,11 @@ void TestProcedureRun::runFailures_data() {
         << "cmdNone.Left = 0" << ProcedureFailure::ObjectRequired << "cmdNone";
     QTest::newRow("a property the object does not have")
         << "tmr.Width = 100" << ProcedureFailure::NotSupported << "tmr";
+    QTest::newRow("a property Screen does not have")
+        << "lst.Width = Screen.Width" << ProcedureFailure::NotSupported << "Screen";
+    QTest::newRow("a property of Screen read of the form")
+        << "lst.Width = Me.TwipsPerPixelX" << ProcedureFailure::NotSupported << "Me";
+    QTest::newRow("an assignment of what is only read") << "lst.ScaleWidth = 0" << ProcedureFailure::TextError << "X1";
     QTest::newRow("a negative width") << "lst.Width = Me.ScaleWidth - 99999" << ProcedureFailure::InvalidValue
                                       << "Width";
     QTest::newRow("an owner resized after its child")

@@ -10,30 +10,15 @@
 #include <QHash>
 #include <QStringList>
 
-std::optional<SizeProperty> sizePropertyOf(ProcedureProperty property) {
-    for (const SizeProperty size : MoveArguments)
-        if (procedurePropertyOf(size) == property)
-            return size;
-    return std::nullopt;
-}
-
 namespace {
 
 std::optional<ProcedureProperty> propertyNamed(const QString& name) {
-    static const QHash<QString, ProcedureProperty> names{
-        {QStringLiteral("Left"), ProcedureProperty::Left},
-        {QStringLiteral("Top"), ProcedureProperty::Top},
-        {QStringLiteral("Width"), ProcedureProperty::Width},
-        {QStringLiteral("Height"), ProcedureProperty::Height},
-        {QStringLiteral("X1"), ProcedureProperty::X1},
-        {QStringLiteral("Y1"), ProcedureProperty::Y1},
-        {QStringLiteral("X2"), ProcedureProperty::X2},
-        {QStringLiteral("Y2"), ProcedureProperty::Y2},
-        {QStringLiteral("ScaleWidth"), ProcedureProperty::ScaleWidth},
-        {QStringLiteral("ScaleHeight"), ProcedureProperty::ScaleHeight},
-        {QStringLiteral("TwipsPerPixelX"), ProcedureProperty::TwipsPerPixelX},
-        {QStringLiteral("TwipsPerPixelY"), ProcedureProperty::TwipsPerPixelY},
-    };
+    static const QHash<QString, ProcedureProperty> names = [] {
+        QHash<QString, ProcedureProperty> byName;
+        for (const ProcedurePropertyFacts& facts : ProcedureProperties)
+            byName.insert(QString::fromUtf16(facts.name), facts.property);
+        return byName;
+    }();
     const auto found = names.constFind(name);
     return found == names.constEnd() ? std::nullopt : std::optional<ProcedureProperty>(*found);
 }

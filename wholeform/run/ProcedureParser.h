@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FormLayout.h"
-#include "ObjectProperties.h"
+#include "ProcedureProperty.h"
 #include "ProcedureTokens.h"
 
 #include <QString>
@@ -17,41 +17,6 @@
 // An object named in the text: a control by its place in FormLayout::objects, the form, or Screen.
 inline constexpr int64_t MeObject = -1;
 inline constexpr int64_t ScreenObject = -2;
-
-// A line's ends X1, Y1, X2, Y2 follow the four that other controls have; then what is only read.
-enum class ProcedureProperty {
-    Left,
-    Top,
-    Width,
-    Height,
-    X1,
-    Y1,
-    X2,
-    Y2,
-    ScaleWidth,
-    ScaleHeight,
-    TwipsPerPixelX,
-    TwipsPerPixelY
-};
-// The procedure's word for one of the four properties every sized control has, and back.
-constexpr ProcedureProperty procedurePropertyOf(SizeProperty property) {
-    switch (property) {
-    case SizeProperty::Left:
-        return ProcedureProperty::Left;
-    case SizeProperty::Top:
-        return ProcedureProperty::Top;
-    case SizeProperty::Width:
-        return ProcedureProperty::Width;
-    case SizeProperty::Height:
-        return ProcedureProperty::Height;
-    }
-    return ProcedureProperty::Left;
-}
-std::optional<SizeProperty> sizePropertyOf(ProcedureProperty property);
-// Whether code may assign it: Left to Height, and a line's ends.
-inline bool isAssignable(ProcedureProperty property) {
-    return property <= ProcedureProperty::Y2;
-}
 
 struct ProcedureExpr {
     enum class Kind { Number, Read, Variable, Negate, Add, Subtract, Multiply, Divide };

@@ -21,6 +21,13 @@ struct Geometry {
     bool childAssigned = false;
 };
 
+// Where the geometry holds each of the four, in Move's order; a line's ends stand in for them.
+constexpr std::array<double Geometry::*, 4> Held{&Geometry::left, &Geometry::top, &Geometry::width, &Geometry::height};
+
+constexpr double Geometry::*held(SizeProperty property) {
+    return Held[moveArgumentIndex(property)];
+}
+
 // A line's ends from its box.
 Geometry lineEnds(const LayoutObject& line, double left, double top, double width, double height) {
     return {line.leftward ? left + width : left,
@@ -116,12 +123,21 @@ private:
 
     void requireProperty(int64_t object, ProcedureProperty property) const {
         const LayoutObject& o = m_layout.objects[size_t(object)];
-        const bool scale = property == ProcedureProperty::ScaleWidth || property == ProcedureProperty::ScaleHeight;
-        const bool end = property >= ProcedureProperty::X1 && property <= ProcedureProperty::Y2;
-        const std::optional<SizeProperty> size = sizePropertyOf(property);
-        const bool has = scale ? o.hasScale
-                         : end ? isVbLine(o)
-                               : object > 0 && !isVbLine(o) && size && hasRunTimeProperty(o, *size);
+        const ProcedurePropertyFacts& facts = factsOf(property);
+        bool has = false;
+        switch (facts.kind) {
+        case PropertyKind::Box:
+            has = object > 0 && !isVbLine(o) && hasRunTimeProperty(o, facts.size);
+            break;
+        case PropertyKind::LineEnd:
+            has = isVbLine(o);
+            break;
+        case PropertyKind::Scale:
+            has = o.hasScale;
+            break;
+        case PropertyKind::Screen:
+            break;
+        }
         if (!has)
             fail(ProcedureFailure::NotSupported,
                  QCoreApplication::translate("fenwold-layout",
@@ -130,37 +146,21 @@ private:
     }
 
     double read(int64_t object, ProcedureProperty property) const {
+        const ProcedurePropertyFacts& facts = factsOf(property);
         if (object == ScreenObject) {
-            if (property != ProcedureProperty::TwipsPerPixelX && property != ProcedureProperty::TwipsPerPixelY)
+            if (facts.kind != PropertyKind::Screen)
                 fail(ProcedureFailure::NotSupported,
                      QCoreApplication::translate("fenwold-layout", "Screen のこのプロパティは使えません"));
             return TwipsPerPixel;
         }
         const int64_t o = object == MeObject ? 0 : object;
+        // Screen's properties are no other object's: this fails for them.
         requireProperty(o, property);
         const Geometry& g = m_geometry[size_t(o)];
-        switch (property) {
-        case ProcedureProperty::Left:
-        case ProcedureProperty::X1:
-            return g.left / outerUnit(o);
-        case ProcedureProperty::Top:
-        case ProcedureProperty::Y1:
-            return g.top / outerUnit(o);
-        case ProcedureProperty::Width:
-        case ProcedureProperty::X2:
-            return g.width / outerUnit(o);
-        case ProcedureProperty::Height:
-        case ProcedureProperty::Y2:
-            return g.height / outerUnit(o);
-        case ProcedureProperty::ScaleWidth:
-            return g.innerWidth / perUnit(m_layout.objects[size_t(o)].innerUnit);
-        case ProcedureProperty::ScaleHeight:
-            return g.innerHeight / perUnit(m_layout.objects[size_t(o)].innerUnit);
-        default:
-            break;
-        }
-        fail(ProcedureFailure::NotSupported,
-             QCoreApplication::translate("fenwold-layout", "このプロパティは使えません"));
+        if (facts.kind == PropertyKind::Scale)
+            return (facts.size == SizeProperty::Width ? g.innerWidth : g.innerHeight) /
+                   perUnit(m_layout.objects[size_t(o)].innerUnit);
+        return g.*held(facts.size) / outerUnit(o);
     }
 
     double value(size_t index) const {
@@ -198,12 +198,11 @@ private:
         if (!std::isfinite(v))
             fail(ProcedureFailure::InvalidValue,
                  QCoreApplication::translate("fenwold-layout", "プロパティの値が不正です: %1").arg(target));
-        const bool size = property == ProcedureProperty::Width || property == ProcedureProperty::Height;
+        const bool size = isSize(property);
         if (size && v < 0)
             fail(ProcedureFailure::InvalidValue,
                  QCoreApplication::translate("fenwold-layout", "プロパティの値が不正です: %1 の %2 が負になります (%3)")
-                     .arg(target,
-                          property == ProcedureProperty::Width ? QStringLiteral("Width") : QStringLiteral("Height"))
+                     .arg(target, QString::fromUtf16(factsOf(property).name))
                      .arg(v));
         if (size && m_geometry[size_t(object)].childAssigned)
             fail(
@@ -216,31 +215,13 @@ private:
     void set(int64_t object, ProcedureProperty property, double v) {
         Geometry& g = m_geometry[size_t(object)];
         const double twips = v * outerUnit(object);
-        switch (property) {
-        case ProcedureProperty::Left:
-        case ProcedureProperty::X1:
-            g.left = twips;
-            break;
-        case ProcedureProperty::Top:
-        case ProcedureProperty::Y1:
-            g.top = twips;
-            break;
-        case ProcedureProperty::X2:
-            g.width = twips;
-            break;
-        case ProcedureProperty::Y2:
-            g.height = twips;
-            break;
-        case ProcedureProperty::Width:
-            g.innerWidth += twips - g.width;
-            g.width = twips;
-            break;
-        case ProcedureProperty::Height:
-            g.innerHeight += twips - g.height;
-            g.height = twips;
-            break;
-        default:
-            break;
+        const ProcedurePropertyFacts& facts = factsOf(property);
+        if (isAssignable(property)) {
+            double& place = g.*held(facts.size);
+            // A control's inside grows with it; a line's ends have none.
+            if (isSize(property))
+                (facts.size == SizeProperty::Width ? g.innerWidth : g.innerHeight) += twips - place;
+            place = twips;
         }
         m_geometry[m_layout.objects[size_t(object)].owner].childAssigned = true;
     }
