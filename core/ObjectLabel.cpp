@@ -11,6 +11,10 @@ QString ObjectLabel(const QString& objName, const QString& objIndex) {
     return objName + QLatin1Char('(') + objIndex + QLatin1Char(')');
 }
 
+QString labelKey(const QString& label) {
+    return label.toCaseFolded();
+}
+
 void SplitObjectLabel(const QString& label, Module1& selection) {
     const qsizetype p = label.indexOf(QLatin1Char('('));
     if (p < 0) {

@@ -122,10 +122,9 @@ bool isVbIndex(const QString& index) {
 // Marks the objects whose label another object uses too. A hash per object rather than every label:
 // only labels whose hashes meet are made again and compared.
 void markSharedLabels(FormLayout& layout) {
-    // VB names ignore letter case.
     const auto key = [&layout](size_t i) {
         const ObjectPlace& row = layout.objects[i].row;
-        return ObjectLabel(row.OBJNAME, row.OBJINDEX).toLower();
+        return labelKey(ObjectLabel(row.OBJNAME, row.OBJINDEX));
     };
     std::vector<std::pair<size_t, size_t>> hashes;
     hashes.reserve(layout.objects.size());

@@ -4,6 +4,7 @@
 #include "ItemRules.h"
 
 #include "Failure.h"
+#include "ObjectLabel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -222,7 +223,7 @@ void FormPaintReader::takeProperty(const QString& item, size_t object) {
         if (page >= 0) {
             if (tabs.controls.size() <= size_t(page))
                 tabs.controls.resize(size_t(page) + 1);
-            tabs.controls[size_t(page)].append(captionOf(item).toLower());
+            tabs.controls[size_t(page)].append(labelKey(captionOf(item)));
         }
     }
 }

@@ -109,10 +109,10 @@ FormPicture::FormPicture(const FormLayout& layout, const FormPaint& paint)
         m_shownTabs.emplace_back(object, tabs.shown);
         for (uint32_t c = first[object]; c < first[object + 1]; ++c) {
             const ObjectPlace& row = layout.objects[children[c]].row;
-            const QString label = ObjectLabel(row.OBJNAME, row.OBJINDEX).toLower();
+            const QString label = labelKey(ObjectLabel(row.OBJNAME, row.OBJINDEX));
             int16_t found = -1;
             for (size_t page = 0; page < tabs.controls.size(); ++page)
-                if (tabs.controls[page].contains(label) || tabs.controls[page].contains(row.OBJNAME.toLower()))
+                if (tabs.controls[page].contains(label) || tabs.controls[page].contains(labelKey(row.OBJNAME)))
                     found = int16_t(page);
             if (found >= 0)
                 m_page.emplace_back(children[c], found);

@@ -6,8 +6,10 @@
 #include "SiblingOverlaps.h"
 
 #include "Failure.h"
+#include "ObjectLabel.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -48,14 +50,19 @@ QString literal(int64_t twips, ScaleUnit unit, bool horizontal) {
            (unit == ScaleUnit::Pixels ? QStringLiteral(" / ") + pixelsPerTwip(horizontal) : QString());
 }
 
-// A name for a local variable that no object of the form uses, as VB compares names: without letter case.
-QString freeName(const FormLayout& layout, const QString& wanted) {
+// The names the form's controls take, as VB compares them.
+QSet<QString> takenNames(const FormLayout& layout) {
+    QSet<QString> taken;
+    for (size_t i = 1; i < layout.objects.size(); ++i)
+        taken.insert(labelKey(layout.objects[i].row.OBJNAME));
+    return taken;
+}
+
+// A name for a local variable that no control of the form uses.
+QString freeName(const QSet<QString>& taken, const QString& wanted) {
     for (int n = 0;; ++n) {
         const QString name = n == 0 ? wanted : wanted + QString::number(n);
-        const bool taken = std::any_of(layout.objects.begin() + 1, layout.objects.end(), [&](const LayoutObject& o) {
-            return o.row.OBJNAME.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (!taken)
+        if (!taken.contains(labelKey(name)))
             return name;
     }
 }
@@ -256,8 +263,9 @@ void requireFollowable(const FormLayout& layout, size_t object, const Plan& plan
 
 QString writeProcedure(const FormLayout& layout, const Plan& plan) {
     const LayoutObject& form = layout.objects.front();
-    const QString width = freeName(layout, QStringLiteral("W"));
-    const QString height = freeName(layout, QStringLiteral("H"));
+    const QSet<QString> taken = takenNames(layout);
+    const QString width = freeName(taken, QStringLiteral("W"));
+    const QString height = freeName(taken, QStringLiteral("H"));
     Statements statements(layout, width, height);
     QStringList body;
     ProcedureNotes notes;

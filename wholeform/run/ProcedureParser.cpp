@@ -5,6 +5,7 @@
 #include "ProcedureFailure.h"
 
 #include "Failure.h"
+#include "ObjectLabel.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -104,7 +105,7 @@ private:
             take(ProcedureToken::Kind::Name, QCoreApplication::translate("fenwold-layout", "変数名")).text;
         expect(u"As");
         expect(u"Single");
-        const QString key = name.toLower();
+        const QString key = labelKey(name);
         if (m_variables.contains(key) || m_objects.find(name) >= 0 || propertyNamed(name) || name == u"Me" ||
             name == u"Screen")
             textError(QCoreApplication::translate("fenwold-layout", "%1 は既に使われている名前です").arg(name));
@@ -121,7 +122,7 @@ private:
     size_t variable() {
         const QString name =
             take(ProcedureToken::Kind::Name, QCoreApplication::translate("fenwold-layout", "変数名")).text;
-        const auto found = m_variables.constFind(name.toLower());
+        const auto found = m_variables.constFind(labelKey(name));
         if (found == m_variables.constEnd())
             textError(QCoreApplication::translate("fenwold-layout", "変数 %1 が宣言されていません").arg(name));
         return *found;
