@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumTable.h"
 #include "ObjectProperties.h"
 
 #include <QString>
@@ -44,13 +45,7 @@ inline constexpr std::array<RuleFacts, 4> RuleTable{{
      QT_TRANSLATE_NOOP("fenwold-wholeform", "親オブジェクト\n下端からの\n位置を保持")},
 }};
 
-constexpr bool ruleTableInEnumOrder() {
-    for (size_t i = 0; i < RuleTable.size(); ++i)
-        if (static_cast<size_t>(RuleTable[i].rule) != i)
-            return false;
-    return true;
-}
-static_assert(ruleTableInEnumOrder(), "RuleTable is indexed by ResizeRule");
+static_assert(inEnumOrder(RuleTable, &RuleFacts::rule), "RuleTable is indexed by ResizeRule");
 
 // A rule works across when it measures from the owner's width, and sizes the object when it assigns what it
 // measures.

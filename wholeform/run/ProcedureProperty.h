@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumTable.h"
 #include "ObjectProperties.h"
 
 #include <array>
@@ -59,13 +60,8 @@ inline constexpr std::array<ProcedurePropertyFacts, 12> ProcedureProperties{{
     {ProcedureProperty::TwipsPerPixelY, u"TwipsPerPixelY", PropertyKind::Screen, SizeProperty::Height},
 }};
 
-constexpr bool procedurePropertiesInEnumOrder() {
-    for (size_t i = 0; i < ProcedureProperties.size(); ++i)
-        if (static_cast<size_t>(ProcedureProperties[i].property) != i)
-            return false;
-    return true;
-}
-static_assert(procedurePropertiesInEnumOrder(), "ProcedureProperties is indexed by ProcedureProperty");
+static_assert(inEnumOrder(ProcedureProperties, &ProcedurePropertyFacts::property),
+              "ProcedureProperties is indexed by ProcedureProperty");
 
 constexpr const ProcedurePropertyFacts& factsOf(ProcedureProperty property) {
     return ProcedureProperties[static_cast<size_t>(property)];
