@@ -69,7 +69,7 @@ Form2Window::Form2Window() : VbWindow(QStringLiteral("Form2"), QStringLiteral("F
 }
 
 QPushButton* Form2Window::ruleButton(ResizeRule rule) const {
-    return m_ruleButtons[static_cast<int>(rule)];
+    return m_ruleButtons[ruleIndex(rule)];
 }
 
 void Form2Window::Load() {

@@ -9,7 +9,7 @@ namespace {
 
 struct TypeAccess {
     const char16_t* type;
-    // In the order of SizeProperty: Left, Top, Width, Height.
+    // In Move's order: Left, Top, Width, Height.
     std::array<PropertyAccess, 4> access;
 };
 
@@ -51,7 +51,7 @@ PropertyAccess sizePropertyAccess(const QString& objectType, SizeProperty proper
     });
     if (known == TypesThatDiffer.end())
         return PropertyAccess::ReadWrite;
-    return known->access[static_cast<size_t>(property)];
+    return known->access[moveArgumentIndex(property)];
 }
 
 bool hasSizeProperty(const QString& objectType, SizeProperty property) {
