@@ -11,10 +11,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <map>
 #include <mutex>
 #include <utility>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define FENWOLD_SSE2 1
+#endif
 
 namespace {
 
@@ -24,6 +30,75 @@ constexpr qint64 ChunkBytes = 16 * 1024;
 
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t';
+}
+
+// Sixteen bytes at a time where a form's text is plain: printable ASCII, tabs and line ends, which every code page
+// with direct bytes decodes as themselves. Widens all sixteen into `out` (which has room for them) and returns how
+// many of them, from the first, are such bytes.
+qsizetype widenPlainBytes(const uchar* p, QChar* out) {
+#ifdef FENWOLD_SSE2
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i printable =
+        _mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)), _mm_cmpgt_epi8(v, _mm_set1_epi8(0x1F)));
+    const __m128i spacing = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                                      _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                                         _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+    const auto plain = unsigned(_mm_movemask_epi8(_mm_or_si128(printable, spacing)));
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(v, zero));
+    return std::countr_zero(~plain);
+#else
+    qsizetype n = 0;
+    while (n < 16 && ((p[n] >= 0x20 && p[n] < 0x7F) || p[n] == '\r' || p[n] == '\n' || p[n] == '\t')) {
+        out[n] = QChar(char16_t(p[n]));
+        ++n;
+    }
+    return n;
+#endif
+}
+
+// The first of data[from, size) that is no blank.
+qsizetype pastBlanks(const char16_t* data, qsizetype from, qsizetype size) {
+    qsizetype at = from;
+#ifdef FENWOLD_SSE2
+    const __m128i space = _mm_set1_epi16(u' ');
+    const __m128i tab = _mm_set1_epi16(u'\t');
+    for (; at + 8 <= size; at += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const auto blank = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, space), _mm_cmpeq_epi16(v, tab))));
+        if (blank != 0xFFFF)
+            return at + std::countr_zero(~blank) / 2;
+    }
+#endif
+    while (at < size && isBlank(data[at]))
+        ++at;
+    return at;
+}
+
+// The first of data[from, size) that ends an item's text: a double quote, a line end, or a comma where one counts.
+qsizetype itemStop(const char16_t* data, qsizetype from, qsizetype size, bool commaEnds) {
+    qsizetype at = from;
+#ifdef FENWOLD_SSE2
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i comma = _mm_set1_epi16(commaEnds ? u',' : u'"');
+    for (; at + 8 <= size; at += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, comma)),
+                                         _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+        if (const auto mask = unsigned(_mm_movemask_epi8(hit)))
+            return at + std::countr_zero(mask) / 2;
+    }
+#endif
+    for (; at < size; ++at) {
+        const char16_t c = data[at];
+        // Every delimiter lies at or below the comma: one test passes letters and digits.
+        if (c <= u',' && (c == u'"' || c == u'\r' || c == u'\n' || (c == u',' && commaEnds)))
+            break;
+    }
+    return at;
 }
 
 // The ASCII bytes that the code page decodes as that very character, whatever surrounds them; none
@@ -213,6 +288,8 @@ bool ItemReader::fill() {
                 m_script = scriptOfCodePage(m_codePage.name());
             }
             m_anyDirect = std::ranges::any_of(m_direct, std::identity());
+            m_plainDirect = m_direct['\t'] && m_direct['\n'] && m_direct['\r'] &&
+                            std::all_of(m_direct.begin() + 0x20, m_direct.begin() + 0x7F, std::identity());
             m_bytesIn = skip;
             m_lineStart = {skip, false};
         }
@@ -320,8 +397,16 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
         if (!inSequence) {
             if (m_direct[*p])
                 mark(out - m_text.constData(), base + (p - begin), true);
-            while (p < end && m_direct[*p])
+            while (p < end && m_direct[*p]) {
+                if (m_plainDirect && end - p >= 16) {
+                    const qsizetype plain = widenPlainBytes(p, out);
+                    p += plain;
+                    out += plain;
+                    if (plain > 0)
+                        continue;
+                }
                 *out++ = QChar(char16_t(*p++));
+            }
             if (p == end)
                 break;
         }
@@ -364,14 +449,6 @@ void ItemReader::appendDecoded(QByteArrayView bytes) {
     m_text.resize(out - m_text.constData());
 }
 
-bool ItemReader::ensureChar() {
-    return m_pos < m_text.size() || fill();
-}
-
-bool ItemReader::AtEnd() {
-    return !ensureChar();
-}
-
 void ItemReader::consumeLineEnd() {
     const char16_t c = charAt(m_pos);
     ++m_pos;
@@ -411,8 +488,7 @@ QString ItemReader::ReadItem() {
     m_itemEndsFile = false;
     while (ensureChar()) {
         const qsizetype size = m_text.size();
-        while (m_pos < size && isBlank(charAt(m_pos)))
-            ++m_pos;
+        m_pos = pastBlanks(reinterpret_cast<const char16_t*>(m_text.constData()), m_pos, size);
         if (m_pos < size)
             break;
     }
@@ -422,7 +498,7 @@ QString ItemReader::ReadItem() {
     // One buffer serves every item: once the caller has dropped the last one, nothing shares it and
     // it is filled again without an allocation.
     QString& item = m_item;
-    item.resize(0);
+    qsizetype length = 0;
     const bool quotedItem = ensureChar() && charAt(m_pos) == u'"';
     if (quotedItem)
         ++m_pos;
@@ -430,16 +506,11 @@ QString ItemReader::ReadItem() {
     while (ensureChar()) {
         const char16_t* data = reinterpret_cast<const char16_t*>(m_text.constData());
         const qsizetype size = m_text.size();
-        qsizetype stop = m_pos;
-        const bool commaEnds = !quotedItem && !inStretch;
-        while (stop < size) {
-            const char16_t c = data[stop];
-            // Every delimiter lies at or below the comma: one test passes letters and digits.
-            if (c <= u',' && (c == u'"' || c == u'\r' || c == u'\n' || (c == u',' && commaEnds)))
-                break;
-            ++stop;
-        }
-        item.append(QStringView(data + m_pos, stop - m_pos));
+        const qsizetype stop = itemStop(data, m_pos, size, !quotedItem && !inStretch);
+        // Sized once and copied, which costs less than emptying the buffer and appending to it.
+        item.resize(length + (stop - m_pos));
+        std::copy(data + m_pos, data + stop, reinterpret_cast<char16_t*>(item.data()) + length);
+        length += stop - m_pos;
         m_pos = stop;
         if (stop == size)
             continue;
@@ -461,8 +532,10 @@ QString ItemReader::ReadItem() {
             return item;
         }
         item.append(QLatin1Char('"'));
+        ++length;
         inStretch = !inStretch;
     }
+    item.resize(length);
     m_itemEndsFile = true;
     m_itemEnd = {m_pos, true};
     return item;

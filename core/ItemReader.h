@@ -37,7 +37,7 @@ public:
     ItemReader& operator=(const ItemReader&) = delete;
 
     // True when no character is left to read.
-    bool AtEnd();
+    bool AtEnd() { return !ensureChar(); }
     // The next item. Throws Failure::InputPastEnd when called at the end.
     QString ReadItem();
     // Releases the file; valid in every state.
@@ -79,7 +79,7 @@ private:
     bool fill();
     QString decode(QByteArrayView bytes);
     void appendDecoded(QByteArrayView bytes);
-    bool ensureChar();
+    bool ensureChar() { return m_pos < m_text.size() || fill(); }
     char16_t charAt(qsizetype pos) const { return m_text.constData()[pos].unicode(); }
     void consumeLineEnd();
     void skipToDelimiter();
@@ -98,6 +98,8 @@ private:
     // The ASCII bytes that stand for themselves in the file's code page; they bypass the decoder.
     std::array<bool, 256> m_direct{};
     bool m_anyDirect = false;
+    // Every printable ASCII byte, tab and line end is direct: the plain stretches are widened in blocks.
+    bool m_plainDirect = false;
     // The last byte handed to the decoder was not ASCII: the next byte may complete its character.
     bool m_inSequence = false;
     QString m_text;
