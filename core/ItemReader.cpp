@@ -40,9 +40,9 @@ qsizetype widenPlainBytes(const uchar* p, QChar* out) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i printable =
         _mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)), _mm_cmpgt_epi8(v, _mm_set1_epi8(0x1F)));
-    const __m128i spacing = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
-                                                      _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
-                                         _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+    const __m128i spacing =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                     _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
     const auto plain = unsigned(_mm_movemask_epi8(_mm_or_si128(printable, spacing)));
     const __m128i zero = _mm_setzero_si128();
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(v, zero));
@@ -66,7 +66,8 @@ qsizetype pastBlanks(const char16_t* data, qsizetype from, qsizetype size) {
     const __m128i tab = _mm_set1_epi16(u'\t');
     for (; at + 8 <= size; at += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const auto blank = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, space), _mm_cmpeq_epi16(v, tab))));
+        const auto blank =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, space), _mm_cmpeq_epi16(v, tab))));
         if (blank != 0xFFFF)
             return at + std::countr_zero(~blank) / 2;
     }
@@ -315,10 +316,6 @@ void ItemReader::settlePlaces() {
         bytes(*place);
 }
 
-void ItemReader::mark(qsizetype text, qsizetype byte, bool direct) {
-    m_marks.push_back(Mark{text, byte, direct});
-}
-
 // The decoded run's characters below 0x30 are its bytes below 0x30, one for one, unless the decoder made others of
 // bytes that did not decode; then the run keeps its one mark.
 void ItemReader::markDelimiters(const QChar* decoded, const QChar* out, qsizetype base) {
@@ -342,11 +339,12 @@ qsizetype ItemReader::byteAt(qsizetype pos) const {
         return m_bytesIn;
     if (m_marks.empty() || m_marks.front().text > pos)
         return -1;
-    // Asked in file order: the last answer's mark is where to look on from.
-    if (m_markAt >= m_marks.size() || m_marks[m_markAt].text > pos)
-        m_markAt = 0;
-    while (m_markAt + 1 < m_marks.size() && m_marks[m_markAt + 1].text <= pos)
-        ++m_markAt;
+    // Mostly asked in file order, often twice at one place: the last answer's mark first, else a search.
+    if (m_markAt >= m_marks.size() || m_marks[m_markAt].text > pos ||
+        (m_markAt + 1 < m_marks.size() && m_marks[m_markAt + 1].text <= pos))
+        m_markAt = size_t(std::upper_bound(m_marks.begin(), m_marks.end(), pos,
+                                           [](qsizetype text, const Mark& mark) { return text < mark.text; }) -
+                          m_marks.begin() - 1);
     const auto after = m_marks.begin() + qsizetype(m_markAt) + 1;
     const Mark& at = *(after - 1);
     if (at.direct)

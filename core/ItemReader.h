@@ -86,7 +86,7 @@ private:
     qsizetype byteAt(qsizetype pos) const;
     qsizetype bytes(const Place& place) const;
     void settlePlaces();
-    void mark(qsizetype text, qsizetype byte, bool direct);
+    void mark(qsizetype text, qsizetype byte, bool direct) { m_marks.push_back(Mark{text, byte, direct}); }
     void markDelimiters(const QChar* decoded, const QChar* out, qsizetype base);
 
     QString m_path;
