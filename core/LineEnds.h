@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <cstring>
 
 // A line of a VB file ends at CR LF, at LF or at a lone CR, as VB's sequential input (and ItemReader) reads it.
 // Every reader of lines counts them so, that the line numbers it names agree with the import's. The bytes can be
@@ -13,12 +14,16 @@ inline bool isLineEndByte(char c) {
     return c == '\r' || c == '\n';
 }
 
-// The first CR or LF from `from` on; the size when there is none.
+// The first CR or LF from `from` on; the size when there is none. The CR is looked for only up to the LF.
 inline qsizetype lineEndFrom(QByteArrayView bytes, qsizetype from) {
-    for (qsizetype i = from; i < bytes.size(); ++i)
-        if (isLineEndByte(bytes[i]))
-            return i;
-    return bytes.size();
+    const char* const data = bytes.data();
+    const char* const end = data + bytes.size();
+    if (from >= bytes.size())
+        return bytes.size();
+    const auto* lf = static_cast<const char*>(std::memchr(data + from, '\n', size_t(end - data - from)));
+    const char* const limit = lf ? lf : end;
+    const auto* cr = static_cast<const char*>(std::memchr(data + from, '\r', size_t(limit - data - from)));
+    return (cr ? cr : limit) - data;
 }
 
 // Past the line end that begins at `at` (a CR or an LF): one byte, or two for CR LF.
