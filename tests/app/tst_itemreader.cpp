@@ -107,6 +107,22 @@ private slots:
         QCOMPARE(readAll(reader), expected);
     }
 
+    // Plain text is read many bytes at a time: a blank, a delimiter, a quote or a swapped control byte may stand
+    // anywhere in such a block.
+    void longLinesAtEveryAlignment() {
+        QByteArray bytes;
+        QStringList expected;
+        for (int at = 1; at < 40; ++at) {
+            const QByteArray pad(at, 'a');
+            bytes += QByteArray(at, ' ') + pad + "\x1C" + pad + ",\t" + pad + "\"q,\"" + pad + ",\"" + pad + "," + pad +
+                     "\"\r\n";
+            expected << QString::fromLatin1(pad) + QChar(0x7F) + QString::fromLatin1(pad)
+                     << QString::fromLatin1(pad + "\"q,\"" + pad) << QString::fromLatin1(pad + "," + pad);
+        }
+        ItemReader reader(bytes, QStringLiteral("long.frm"));
+        QCOMPARE(readAll(reader), expected);
+    }
+
     void lineNumbers() {
         ItemReader reader(QByteArray("a\r\nb,c\n\rd"), QStringLiteral("t.frm"));
         QList<qint64> lines;
