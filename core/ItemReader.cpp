@@ -33,8 +33,8 @@ bool isBlank(char16_t c) {
 }
 
 // Sixteen bytes at a time where a form's text is plain: printable ASCII, tabs and line ends, which every code page
-// with direct bytes decodes as themselves. Widens all sixteen into `out` (which has room for them) and returns how
-// many of them, from the first, are such bytes.
+// with direct bytes decodes as themselves. Returns how many of them, from the first, are such bytes, widened into
+// `out`, which has room for sixteen.
 qsizetype widenPlainBytes(const uchar* p, QChar* out) {
 #ifdef FENWOLD_SSE2
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
