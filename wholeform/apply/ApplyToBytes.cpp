@@ -20,7 +20,7 @@ bool anyRule(const Plan& plan) {
 }
 
 bool endsWithLineEnd(QByteArrayView bytes) {
-    return !bytes.isEmpty() && (bytes.back() == '\n' || bytes.back() == '\r');
+    return !bytes.isEmpty() && isLineEndByte(bytes.back());
 }
 
 // Whether the last line of bytes holds only blanks; bytes past `from` only.
