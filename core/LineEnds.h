@@ -38,6 +38,17 @@ inline int64_t lineEndsBetween(QByteArrayView bytes, qsizetype from, qsizetype t
     return count;
 }
 
+// Where line `line` (from 1) begins; the size when the bytes hold fewer lines.
+inline qsizetype lineStartOf(QByteArrayView bytes, int64_t line) {
+    qsizetype at = 0;
+    for (int64_t n = 1; n < line && at < bytes.size(); ++n) {
+        at = lineEndFrom(bytes, at);
+        if (at < bytes.size())
+            at = pastLineEnd(bytes, at);
+    }
+    return at;
+}
+
 // Where the last line of bytes[from, size) begins, its line end (if it has one) being part of it.
 inline qsizetype lastLineStart(QByteArrayView bytes, qsizetype from) {
     qsizetype at = bytes.size();
