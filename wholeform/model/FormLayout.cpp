@@ -166,9 +166,9 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
     FormPaintReader paintReader;
     {
         ItemReader reader = openReader();
-        // The owner of each object by the number of its Begin, as the reading tells it. The rows come in that order,
-        // so an object's number is its place in layout.objects.
-        std::vector<size_t> owners;
+        // The owner of each object by the number of its Begin, as the reading tells it (in 32 bits, as
+        // LayoutObject::owner). The rows come in that order, so an object's number is its place in layout.objects.
+        std::vector<uint32_t> owners;
         // A form of many objects is made of control arrays (VB allows 255 names): each text is kept once.
         QSet<QString> texts;
         layout.descriptionEnd = ReadFormObjects(
@@ -197,7 +197,7 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
             [&](const FormItem& item) {
                 if (item.part == FormPart::Begin && !item.inHeader) {
                     owners.resize(item.object + 1);
-                    owners[item.object] = item.owner;
+                    owners[item.object] = uint32_t(std::min<size_t>(item.owner, UINT32_MAX));
                 }
                 scaleReader.see(item);
                 if (paint)
