@@ -111,7 +111,6 @@ void FormBody::endObject(const FormItem& item) {
                           "fenwold-import", "インデックスが有効範囲にありません (End に対応する Begin がありません)"));
     if (m_pending)
         insertPending();
-    m_pending = false;
     // The reader ends the innermost object it has open, which is stored by now.
     m_stored.pop_back();
 }
