@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 #include "CodePageCheck.h"
 #include "FormImport.h"
+#include "ItemReader.h"
 
 #include <QStringList>
 
@@ -139,10 +140,12 @@ void withNotice(benchmark::State& state) {
     bool noticed = false;
     for (auto _ : state) {
         labels.clear();
-        const ImportedForm imported =
-            ImportFormFile(c.formPath, c.oursDatabase, [&labels](const QString& label) { labels.append(label); });
+        const QByteArray bytes = readWholeFile(c.formPath);
+        const ImportedForm imported = ImportFormFile(bytes, c.formPath, c.oursDatabase,
+                                                     [&labels](const QString& label) { labels.append(label); });
         noticed = imported.codePageInDoubt &&
-                  checkCodePageOfFile(c.formPath, AnsiCodePage(), imported.descriptionEnd).has_value();
+                  checkCodePage(bytes, AnsiCodePage(), imported.descriptionEnd.begin, imported.descriptionEnd.line)
+                      .has_value();
     }
     check(!noticed, "the check noticed the form's own code page");
     finish(state, labels, objects);

@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 ApplyMode modeOf(const LayoutOptions& options) {
@@ -43,13 +46,15 @@ QString stateText(ApplyState state, ApplyMode mode) {
     return QCoreApplication::translate("fenwold-cli", "拒否しました");
 }
 
-void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOptions& options, ApplyReport& report) {
+void applyOne(const QString& path, ApplyChoices choices, const LayoutOptions& options, ApplyReport& report) {
     const ApplyMode mode = modeOf(options);
+    // The reading checks the code page of the bytes it read before anything can fail after it.
+    std::optional<CodePageMismatch> mismatch;
+    choices.codePageCheck = &mismatch;
     try {
         const AppliedFile result = applyFormFile(path, choices, mode, !options.noBackup);
         const ApplyOutcome& outcome = result.outcome;
-        // The reading checked the code page against the description it found.
-        report.errors += codePageNoticeLine(path, outcome.codePageMismatch);
+        report.errors += codePageNoticeLine(path, std::exchange(mismatch, std::nullopt));
         ++report.forms;
         if (outcome.state == ApplyState::Refused) {
             report.errors +=
@@ -74,8 +79,8 @@ void applyOne(const QString& path, const ApplyChoices& choices, const LayoutOpti
         for (const QString& change : outcome.changes)
             report.output += QStringLiteral("  ' ") + change + u'\n';
     } catch (...) {
-        // A form that could not be read is checked from the file, which may tell why.
-        report.errors += codePageNoticeLine(path, choices.codePage);
+        // A form that could not be read was checked as a whole, which may tell why.
+        report.errors += codePageNoticeLine(path, mismatch);
         report.errors +=
             QStringLiteral("%1: %2: %3\n")
                 .arg(path, QCoreApplication::translate("fenwold-cli", "失敗しました"), failureInFlight().reportText());
@@ -90,7 +95,6 @@ CliResult runApplyCommand(const CliRequest& request) {
     ApplyChoices choices;
     choices.codePage = request.vbFileCodePage();
     choices.replace = request.layout.replace;
-    choices.checkCodePage = true;
     ApplyReport report;
     if (operand.endsWith(QLatin1String(".vbp"), Qt::CaseInsensitive)) {
         // As forms lists them: full paths.

@@ -8,6 +8,7 @@
 #include "DatabaseLocation.h"
 #include "FailureInFlight.h"
 #include "FormImport.h"
+#include "ItemReader.h"
 #include "LayoutCommands.h"
 #include "ObjectLabel.h"
 #include "ObjectRowsOutput.h"
@@ -53,24 +54,29 @@ QString formsNotice(const QString& projectPath, const QStringList& formPaths) {
 // becomes one. What a newcomer would wonder about (no forms, forms that are not there) goes to standard error.
 CliResult forms(const CliRequest& request) {
     const QString projectPath = QDir::cleanPath(QFileInfo(request.operands.first()).absoluteFilePath());
-    const ProjectFormList list = ReadProjectFormList(projectPath, request.vbFileCodePage());
+    const AnsiCodePage codePage = request.vbFileCodePage();
+    // Read once, for the list and the code page's check.
+    const QByteArray bytes = readWholeFile(projectPath);
+    const ProjectFormList list = ReadProjectFormList(bytes, projectPath, codePage);
     if (list.notProject)
         throw notProjectFailure(request.operands.first());
     return {ExitSuccess, lines(list.paths),
-            codePageNoticeLine(projectPath, request.vbFileCodePage()) + formsNotice(projectPath, list.paths)};
+            codePageNoticeLine(projectPath, bytes, codePage) + formsNotice(projectPath, list.paths)};
 }
 
 // The labels are written only after the commit: a failed import lists nothing, as its rows are gone too.
 CliResult importForm(const CliRequest& request) {
+    const QString& path = request.operands.first();
+    const QString database = databasePath(request);
+    const AnsiCodePage codePage = request.vbFileCodePage();
+    // Read once: the import reads its items from these bytes, and the code page's check looks at them.
+    const QByteArray bytes = readWholeFile(path);
     QStringList labels;
     const ImportedForm imported = ImportFormFile(
-        request.operands.first(), databasePath(request), [&labels](const QString& label) { labels.append(label); },
-        request.vbFileCodePage());
+        bytes, path, database, [&labels](const QString& label) { labels.append(label); }, codePage);
     // The reading tells at no cost when the form's text all fits its code page.
     return {ExitSuccess, lines(labels),
-            imported.codePageInDoubt
-                ? codePageNoticeLine(request.operands.first(), request.vbFileCodePage(), imported.descriptionEnd)
-                : QString()};
+            imported.codePageInDoubt ? codePageNoticeLine(path, bytes, codePage, imported.descriptionEnd) : QString()};
 }
 
 CliResult objects(const CliRequest& request) {

@@ -1,13 +1,9 @@
 #include "CodePageNoticeLine.h"
 
-#include "CodePageCheck.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace {
-
-QString noticeLine(const QString& path, const std::optional<CodePageMismatch>& mismatch) {
+QString codePageNoticeLine(const QString& path, const std::optional<CodePageMismatch>& mismatch) {
     if (!mismatch)
         return {};
     return QStringLiteral("fenwold-cli: ") + codePageNotice(QFileInfo(path).fileName(), *mismatch) +
@@ -16,21 +12,11 @@ QString noticeLine(const QString& path, const std::optional<CodePageMismatch>& m
            u'\n';
 }
 
-} // namespace
-
-QString codePageNoticeLine(const QString& path, const AnsiCodePage& codePage) {
-    return noticeLine(path, checkCodePageOfFile(path, codePage));
+QString codePageNoticeLine(const QString& path, QByteArrayView bytes, const AnsiCodePage& codePage) {
+    return codePageNoticeLine(path, checkCodePage(bytes, codePage));
 }
 
 QString codePageNoticeLine(const QString& path, QByteArrayView bytes, const AnsiCodePage& codePage,
-                           qsizetype descriptionEnd) {
-    return noticeLine(path, checkCodePage(bytes, codePage, descriptionEnd));
-}
-
-QString codePageNoticeLine(const QString& path, const std::optional<CodePageMismatch>& mismatch) {
-    return noticeLine(path, mismatch);
-}
-
-QString codePageNoticeLine(const QString& path, const AnsiCodePage& codePage, qsizetype descriptionEnd) {
-    return noticeLine(path, checkCodePageOfFile(path, codePage, descriptionEnd));
+                           const FormFilePlace& descriptionEnd) {
+    return codePageNoticeLine(path, checkCodePage(bytes, codePage, descriptionEnd.begin, descriptionEnd.line));
 }

@@ -165,7 +165,7 @@ CliResult runLayoutCommand(const CliRequest& request) {
     // not read is said.
     const CodeSection section = readableCodeSection(bytes, layout);
     const StartingPlan start = planFor(request, layout, section);
-    QString codePageNotice = codePageNoticeLine(path, bytes, request.vbFileCodePage(), layout.descriptionEnd.begin);
+    QString codePageNotice = codePageNoticeLine(path, bytes, request.vbFileCodePage(), layout.descriptionEnd);
     if (request.layout.planPath.isEmpty() && !section.unreadable.isEmpty())
         codePageNotice += QStringLiteral("fenwold-cli: %1\n").arg(unreadablePlanNotice(section));
     QByteArray().swap(bytes);

@@ -3,7 +3,6 @@
 #include "LineEnds.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -268,27 +267,6 @@ int64_t lineNumberAt(QByteArrayView bytes, qsizetype offset) {
     return 1 + lineEndsBetween(bytes, 0, offset);
 }
 
-// Where a form's code starts when the reading of its description did not say: its Attribute VB_Name line, which VB
-// writes into every form; the end for a project, which has none. Looked for from the end, the code being far
-// shorter than a large form's description.
-qsizetype codeStart(QByteArrayView bytes) {
-    const auto atLineStart = [&bytes](qsizetype at) { return at == 0 || isLineEndByte(bytes[at - 1]); };
-    static constexpr QByteArrayView Name("Attribute VB_Name");
-    // Qt 6.4 reads past a text shorter than the needle when asked to look from its end.
-    for (qsizetype at = bytes.size() - Name.size(); at >= 0; --at) {
-        at = bytes.lastIndexOf(Name, at);
-        if (at < 0)
-            break;
-        if (atLineStart(at))
-            return at;
-    }
-    static constexpr QByteArrayView Attribute("Attribute ");
-    for (qsizetype at = bytes.indexOf(Attribute); at >= 0; at = bytes.indexOf(Attribute, at + 1))
-        if (atLineStart(at))
-            return at;
-    return bytes.size();
-}
-
 // Each line of a project, or of a form's description, that holds a byte above ASCII: where it starts, the line
 // without its line end, and where in it that byte is.
 template <typename Take> void eachHighLine(QByteArrayView bytes, Take&& take) {
@@ -321,16 +299,13 @@ QStringList commonCodePageNames() {
 }
 
 std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage) {
-    static constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
-    const qsizetype skip = bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
-    return checkCodePage(bytes, codePage, skip + codeStart(bytes.sliced(skip)));
+    return checkCodePage(bytes, codePage, bytes.size(), 0);
 }
 
 std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage,
-                                              qsizetype descriptionEnd) {
-    // A code page whose characters have no bytes of their own leaves the reading no place to tell.
+                                              qsizetype descriptionEnd, int64_t descriptionLine) {
     if (descriptionEnd < 0)
-        return checkCodePage(bytes, codePage);
+        descriptionEnd = lineStartOf(bytes, descriptionLine);
     static constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
     const bool marked = bytes.startsWith(ByteOrderMark);
     bytes = bytes.first(std::clamp<qsizetype>(descriptionEnd, 0, bytes.size()));
@@ -364,17 +339,6 @@ std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCo
     if (!mismatch->undecodable && mismatch->likely.isEmpty())
         return std::nullopt;
     return mismatch;
-}
-
-std::optional<CodePageMismatch> checkCodePageOfFile(const QString& path, const AnsiCodePage& codePage,
-                                                    qsizetype descriptionEnd) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // Mapped, the bytes past the description are never read.
-    if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
-        return checkCodePage(QByteArrayView(mapped, file.size()), codePage, descriptionEnd);
-    return checkCodePage(file.readAll(), codePage, descriptionEnd);
 }
 
 QString codePageNotice(const QString& fileName, const CodePageMismatch& mismatch) {

@@ -33,19 +33,17 @@ struct CodePageMismatch {
     QStringList likely;
 };
 
-// Looks at each line of a project, or of a form's description (up to its Attribute VB_Name line), that holds a byte
-// above ASCII. None when each decodes cleanly and looks like the code page's own text. A file with a UTF-8
-// byte-order mark is checked as UTF-8, as it is read. An unlikely text counts only when another common code page
-// reads the line cleanly.
+// Looks at each line of a project that holds a byte above ASCII. None when each decodes cleanly and looks like the
+// code page's own text. A file with a UTF-8 byte-order mark is checked as UTF-8, as it is read. An unlikely text
+// counts only when another common code page reads the line cleanly. The whole file is looked at: a project has no
+// code, and a form whose reading failed has no known end of its description.
 std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage);
-// The same for a form whose reading found where its description ends: the byte offset of the item that ends it
-// (FormFileReader::descriptionEnd), counted from the file's first byte; -1 (not known) looks for it as the above.
+// The same for a form's description, to where its reading found the description's end (FormFileReader::
+// descriptionEnd): the byte offset of the item that ends it, counted from the file's first byte, or where the
+// reading could tell no byte offset (-1, as in ISO-2022) the start of its line (from 1). The code after it is the
+// program's, not the form's, and is not looked at.
 std::optional<CodePageMismatch> checkCodePage(QByteArrayView bytes, const AnsiCodePage& codePage,
-                                              qsizetype descriptionEnd);
-// The same for the file at path; none when it cannot be read (the command reading it says why). A form's reading
-// that found where the description ends passes it (-1: looked for here).
-std::optional<CodePageMismatch> checkCodePageOfFile(const QString& path, const AnsiCodePage& codePage,
-                                                    qsizetype descriptionEnd = -1);
+                                              qsizetype descriptionEnd, int64_t descriptionLine);
 
 // The notice for the user: the file, the line, the code page and those to try.
 QString codePageNotice(const QString& fileName, const CodePageMismatch& mismatch);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QStringView>
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 // A line of a VB file ends at CR LF, at LF or at a lone CR, as VB's sequential input (and ItemReader) reads it.
 // Every reader of lines counts them so, that the line numbers it names agree with the import's. The bytes can be
@@ -41,6 +43,17 @@ inline int64_t lineEndsBetween(QByteArrayView bytes, qsizetype from, qsizetype t
     return count;
 }
 
+// Where line `line` (from 1) begins; the size when the bytes hold fewer lines.
+inline qsizetype lineStartOf(QByteArrayView bytes, int64_t line) {
+    qsizetype at = 0;
+    for (int64_t n = 1; n < line && at < bytes.size(); ++n) {
+        at = lineEndFrom(bytes, at);
+        if (at < bytes.size())
+            at = pastLineEnd(bytes, at);
+    }
+    return at;
+}
+
 // Where the last line of bytes[from, size) begins, its line end (if it has one) being part of it.
 inline qsizetype lastLineStart(QByteArrayView bytes, qsizetype from) {
     qsizetype at = bytes.size();
@@ -51,4 +64,29 @@ inline qsizetype lastLineStart(QByteArrayView bytes, qsizetype from) {
     while (at > from && !isLineEndByte(bytes[at - 1]))
         --at;
     return at;
+}
+
+// A line of decoded text (a plan file, a form's text for a diff), without its line end; `ended` is false for a last
+// line that the text ends inside.
+struct TextLine {
+    QStringView text;
+    bool ended = true;
+    bool operator==(const TextLine&) const = default;
+};
+
+// The lines of decoded text, ended as the bytes' lines are.
+inline std::vector<TextLine> textLines(QStringView text) {
+    std::vector<TextLine> lines;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.push_back({text.sliced(begin, i - begin), true});
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        begin = i + 1;
+    }
+    if (begin < text.size())
+        lines.push_back({text.sliced(begin), false});
+    return lines;
 }

@@ -2,22 +2,21 @@
 
 #include "FailureAtItem.h"
 #include "ItemRules.h"
-#include "OwnerStack.h"
 
 #include "CheckedInt.h"
 #include "ItemReader.h"
 #include "NoneMark.h"
 
 #include <QCoreApplication>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 class FormBody {
 public:
-    FormBody(const FormHeaderRow& form, const InsertRowAt& insert)
-        : m_insert(insert), m_owners(OwnerStack::Entry{form.row.OBJNAME, NoneMark}) {
-        m_open.push_back({form.row.OBJTYPE, form.row.OBJNAME, form.beginLine});
+    FormBody(const FormHeaderRow& form, const InsertRowAt& insert) : m_insert(insert) {
+        m_stored.push_back({form.row.OBJNAME, NoneMark, form.row.OBJTYPE, 0, form.beginLine});
     }
 
     // False once the item ended the form's description.
@@ -26,38 +25,41 @@ public:
     void requireClosed(const ItemReader& reader) const;
 
 private:
-    // An object whose Begin has been read and its End not yet.
-    struct OpenBlock {
-        QString type;
+    // An object stored and not yet ended: what a row inside it stores of it, and what a file cut inside it names.
+    struct Stored {
         QString name;
+        QString index;
+        QString type;
+        int32_t level;
         int64_t beginLine;
     };
 
-    void beginObject(const QString& item, int64_t line);
-    void endObject();
+    void beginObject(const FormItem& item);
+    void endObject(const FormItem& item);
     void takeProperty(const QString& item);
     void insertPending();
 
     const InsertRowAt& m_insert;
     // The item being taken, where an insert happens.
     const QString* m_item = nullptr;
-    OwnerStack m_owners;
+    // The objects the reader has open, the form first, but the pending one. The reader tells which object a Begin
+    // stands in and which an End ends; the import stores an object when that is known, at its own End or at the
+    // Begin of its first child, and the rows inside it need its name, index and level by then.
+    std::vector<Stored> m_stored;
     // The pending object's values; an empty index stands for none read.
     ObjectRow m_values;
     bool m_pending = false;
-    // Where in m_owners the owner of the next object to be stored is.
-    int32_t m_level = 0;
-    std::vector<OpenBlock> m_open;
+    int64_t m_pendingLine = 0;
 };
 
 bool FormBody::take(const FormItem& item) {
     m_item = item.text;
     switch (item.part) {
     case FormPart::Begin:
-        beginObject(item.item(), item.line);
+        beginObject(item);
         break;
     case FormPart::End:
-        endObject();
+        endObject(item);
         break;
     case FormPart::Property:
         takeProperty(item.item());
@@ -73,40 +75,44 @@ bool FormBody::take(const FormItem& item) {
 }
 
 void FormBody::requireClosed(const ItemReader& reader) const {
-    if (m_open.empty())
+    if (!m_pending && m_stored.empty())
         return;
-    const OpenBlock& block = m_open.back();
+    const auto [type, name, beginLine] =
+        m_pending ? std::tie(m_values.OBJTYPE, m_values.OBJNAME, m_pendingLine)
+                  : std::tie(m_stored.back().type, m_stored.back().name, m_stored.back().beginLine);
     throw Failure(
         Failure::InputPastEnd,
         QCoreApplication::translate("fenwold-import",
                                     "ファイルにこれ以上データがありません: %1 の %2 行目の Begin %3 %4 に対応する End "
                                     "がありません。ファイルが途中で切れていないか確認してください")
-            .arg(reader.fileName(), QString::number(block.beginLine), block.type, block.name));
+            .arg(reader.fileName(), QString::number(beginLine), type, name));
 }
 
-void FormBody::beginObject(const QString& item, int64_t line) {
+void FormBody::beginObject(const FormItem& item) {
     if (m_pending)
         insertPending();
-    BeginNames names = BeginRule(item);
-    // The insert would fail the same way at the object's End; its own Begin is the place to name.
-    m_owners.at(m_level);
-    m_open.push_back({names.type, names.name, line});
+    BeginNames names = BeginRule(item.item());
+    // After the form's End nothing is open to hold it; its own Begin is the place to name.
+    if (item.owner == FormItem::NoObject)
+        throw Failure(
+            Failure::SubscriptOutOfRange,
+            QCoreApplication::translate("fenwold-import",
+                                        "インデックスが有効範囲にありません (所有者となるオブジェクトがありません)"));
     m_pending = true;
+    m_pendingLine = item.line;
     m_values.OBJTYPE = std::move(names.type);
     m_values.OBJNAME = std::move(names.name);
 }
 
-void FormBody::endObject() {
-    if (m_pending)
-        insertPending();
-    else if (m_level < 0)
+void FormBody::endObject(const FormItem& item) {
+    if (item.object == FormItem::NoObject)
         throw Failure(Failure::SubscriptOutOfRange,
                       QCoreApplication::translate(
                           "fenwold-import", "インデックスが有効範囲にありません (End に対応する Begin がありません)"));
-    m_pending = false;
-    --m_level;
-    if (!m_open.empty())
-        m_open.pop_back();
+    if (m_pending)
+        insertPending();
+    // The reader ends the innermost object it has open, which is stored by now.
+    m_stored.pop_back();
 }
 
 void FormBody::takeProperty(const QString& item) {
@@ -126,8 +132,9 @@ void FormBody::takeProperty(const QString& item) {
 }
 
 void FormBody::insertPending() {
-    const OwnerStack::Entry& owner = m_owners.at(m_level);
-    const std::optional<int32_t> level = checkedAdd(m_level, 1);
+    // The innermost object stored and open is the one the reader named as the pending object's owner.
+    const Stored& owner = m_stored.back();
+    const std::optional<int32_t> level = checkedAdd(owner.level, 1);
     if (!level)
         throw Failure(Failure::Overflow,
                       QCoreApplication::translate("fenwold-import", "オーバーフローしました (入れ子が深すぎます)"));
@@ -141,8 +148,8 @@ void FormBody::insertPending() {
     row.OWNEROBJ = owner.name;
     row.OWNERINDEX = owner.index;
     m_insert(row, *m_item);
-    m_owners.place(*level, OwnerStack::Entry{row.OBJNAME, row.OBJINDEX});
-    m_level = *level;
+    m_stored.push_back({row.OBJNAME, row.OBJINDEX, row.OBJTYPE, *level, m_pendingLine});
+    m_pending = false;
 }
 
 } // namespace

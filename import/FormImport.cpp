@@ -44,9 +44,9 @@ void ListObjectLabels(ObjectTable& table, const AddLabel& addLabel) {
     rows.close();
 }
 
-ImportedForm ImportFormFile(const QString& formPath, const QString& databasePath, const AddLabel& addLabel,
-                            const AnsiCodePage& codePage) {
-    ItemReader reader(formPath, codePage);
+namespace {
+
+ImportedForm importInto(ItemReader& reader, const QString& databasePath, const AddLabel& addLabel) {
     ObjectTable table(databasePath);
     // Destroyed before any caller's handler runs, so a failure from here on rolls back first.
     Transaction transaction(table);
@@ -55,7 +55,21 @@ ImportedForm ImportFormFile(const QString& formPath, const QString& databasePath
     ListObjectLabels(table, addLabel);
     transaction.commit();
     table.close();
-    const ImportedForm imported{reader.codePageInDoubt(), end.begin};
+    const ImportedForm imported{reader.codePageInDoubt(), end};
     reader.Close();
     return imported;
+}
+
+} // namespace
+
+ImportedForm ImportFormFile(const QString& formPath, const QString& databasePath, const AddLabel& addLabel,
+                            const AnsiCodePage& codePage) {
+    ItemReader reader(formPath, codePage);
+    return importInto(reader, databasePath, addLabel);
+}
+
+ImportedForm ImportFormFile(const QByteArray& bytes, const QString& formPath, const QString& databasePath,
+                            const AddLabel& addLabel, const AnsiCodePage& codePage) {
+    ItemReader reader(bytes, formPath, codePage);
+    return importInto(reader, databasePath, addLabel);
 }

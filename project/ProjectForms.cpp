@@ -168,7 +168,9 @@ void SortFormPaths(QStringList& paths) {
     sortByCodeUnits(paths);
 }
 
-ProjectFormList ReadProjectFormList(const QString& projectPath, const AnsiCodePage& codePage) {
+namespace {
+
+ProjectFormList readFormList(ItemReader& reader, const QString& projectPath) {
     static const QString iconFormMarker = QStringLiteral("IconForm=");
     static const QString formMarker = QStringLiteral("Form=");
     const QString projectDirectory = ProjectDirectory(projectPath);
@@ -176,7 +178,6 @@ ProjectFormList ReadProjectFormList(const QString& projectPath, const AnsiCodePa
     ProjectFormList list;
     bool anyItem = false;
     bool anyEntry = false;
-    ItemReader reader(projectPath, codePage);
     while (!reader.AtEnd()) {
         const QString item = reader.ReadItem();
         anyEntry = anyEntry || isProjectEntry(item);
@@ -198,6 +199,18 @@ ProjectFormList ReadProjectFormList(const QString& projectPath, const AnsiCodePa
     sortByCodeUnits(list.paths, projectDirectory.size());
     sortByCodeUnits(list.missing, projectDirectory.size());
     return list;
+}
+
+} // namespace
+
+ProjectFormList ReadProjectFormList(const QString& projectPath, const AnsiCodePage& codePage) {
+    ItemReader reader(projectPath, codePage);
+    return readFormList(reader, projectPath);
+}
+
+ProjectFormList ReadProjectFormList(const QByteArray& bytes, const QString& projectPath, const AnsiCodePage& codePage) {
+    ItemReader reader(bytes, projectPath, codePage);
+    return readFormList(reader, projectPath);
 }
 
 QStringList ReadProjectFormPaths(const QString& projectPath, const AnsiCodePage& codePage) {

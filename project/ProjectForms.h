@@ -2,6 +2,7 @@
 
 #include "AnsiCodePage.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +70,9 @@ struct ProjectFormList {
 // Reads the project file and returns its form paths, sorted, with those that are missing. Throws
 // Failure when the file cannot be opened or read.
 ProjectFormList ReadProjectFormList(const QString& projectPath, const AnsiCodePage& codePage = {});
+// The same for the project's bytes, read already (readWholeFile), as the file at projectPath.
+ProjectFormList ReadProjectFormList(const QByteArray& bytes, const QString& projectPath,
+                                    const AnsiCodePage& codePage = {});
 
 // The paths of ReadProjectFormList.
 QStringList ReadProjectFormPaths(const QString& projectPath, const AnsiCodePage& codePage = {});

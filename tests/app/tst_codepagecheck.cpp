@@ -1,5 +1,6 @@
 #include "CodePageCheck.h"
 
+#include "CodePageOfFile.h"
 #include "Corpus.h"
 #include "ItemReader.h"
 
@@ -113,46 +114,51 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("codePage");
         QTest::addColumn<int>("line"); // 0: no notice
+        QTest::addColumn<bool>("project");
         const auto form = [](const QString& caption, const char* codePage) {
             return encoded(QStringLiteral("Begin VB.Form F\r\n   Caption = \"%1\"\r\nEnd\r\n").arg(caption), codePage);
         };
         QTest::newRow("half-width katakana in words, as Japanese writes them")
-            << form(QStringLiteral("ﾌｧｲﾙ名 ｺｰﾄﾞ ｱ｡"), "windows-31j") << "windows-31j" << 0;
+            << form(QStringLiteral("ﾌｧｲﾙ名 ｺｰﾄﾞ ｱ｡"), "windows-31j") << "windows-31j" << 0 << false;
         QTest::newRow("Korean bytes: half-width katakana letters alone between kanji")
-            << form(QStringLiteral("삭제"), "cp949") << "windows-31j" << 2;
+            << form(QStringLiteral("삭제"), "cp949") << "windows-31j" << 2 << false;
         QTest::newRow("the copyright sign: a half-width katakana letter alone at the start")
-            << form(QStringLiteral("©2003"), "windows-1252") << "windows-31j" << 2;
+            << form(QStringLiteral("©2003"), "windows-1252") << "windows-31j" << 2 << false;
         QTest::newRow("unlikely text that no other code page reads cleanly either")
-            << form(QStringLiteral("結果ｱ漢字"), "windows-31j") << "windows-31j" << 0;
+            << form(QStringLiteral("結果ｱ漢字"), "windows-31j") << "windows-31j" << 0 << false;
         QTest::newRow("a lone half-width sign is no letter")
-            << form(QStringLiteral("結果｢漢｣"), "windows-31j") << "windows-31j" << 0;
+            << form(QStringLiteral("結果｢漢｣"), "windows-31j") << "windows-31j" << 0 << false;
+        // The description ends at the first Attribute item after a complete header.
+        const QByteArray header(
+            "Begin VB.Form F\r\nClientHeight = 1\r\nClientLeft = 2\r\nClientTop = 3\r\nClientWidth = 4\r\n");
+        const QByteArray code("End\r\nAttribute VB_Name = \"F\"\r\nMsgBox \"\xff\xfe\"\r\n");
         QTest::newRow("the code's text after the description is not looked at")
-            << (encoded(QStringLiteral("Begin VB.Form F\r\nEnd\r\nAttribute VB_Name = \"F\"\r\n"), "windows-31j") +
-                QByteArray("MsgBox \"\xff\xfe\"\r\n"))
-            << "windows-31j" << 0;
+            << header + code << "windows-31j" << 0 << false;
+        QTest::newRow("nor where the code page gives no byte offsets: the description ends at its line")
+            << header + code << "ISO-2022-JP" << 0 << false;
         QTest::newRow("a pair CP932 leaves unassigned")
-            << QByteArray("Begin VB.Form F\n Caption = \"\x85\x40\"\n") << "windows-31j" << 2;
+            << QByteArray("Begin VB.Form F\n Caption = \"\x85\x40\"\n") << "windows-31j" << 2 << false;
         QTest::newRow("a lead byte at the end of the line")
-            << QByteArray("Begin VB.Form F\n Caption = \x82\nEnd\n") << "windows-31j" << 2;
+            << QByteArray("Begin VB.Form F\n Caption = \x82\nEnd\n") << "windows-31j" << 2 << false;
         QTest::newRow("a byte-order mark makes it UTF-8, whatever the code page")
             << QByteArray("\xEF\xBB\xBF"
                           "Begin VB.Form F\r\n   Caption = \"\xE6\xA4\x9C\xE7\xB4\xA2\"\r\n")
-            << "windows-31j" << 0;
-        QTest::newRow("UTF-8 that is no UTF-8") << form(QStringLiteral("検索"), "windows-31j") << "UTF-8" << 2;
+            << "windows-31j" << 0 << false;
+        QTest::newRow("UTF-8 that is no UTF-8") << form(QStringLiteral("検索"), "windows-31j") << "UTF-8" << 2 << false;
         QTest::newRow("accented letters among plain ones")
-            << form(QStringLiteral("Größe, café"), "windows-1252") << "windows-1252" << 0;
+            << form(QStringLiteral("Größe, café"), "windows-1252") << "windows-1252" << 0 << false;
         QTest::newRow("a run of accented letters, as CP932 bytes read as windows-1252")
-            << form(QStringLiteral("検索の結果"), "windows-31j") << "windows-1252" << 2;
-        QTest::newRow("Korean in its own code page") << form(QStringLiteral("삭제"), "cp949") << "cp949" << 0;
-        QTest::newRow("a project shorter than the line the code starts with")
-            << QByteArray("Title=\"\xE6\"\n") << "windows-31j" << 1;
+            << form(QStringLiteral("検索の結果"), "windows-31j") << "windows-1252" << 2 << false;
+        QTest::newRow("Korean in its own code page") << form(QStringLiteral("삭제"), "cp949") << "cp949" << 0 << false;
+        QTest::newRow("a project, which has no code: all of it")
+            << QByteArray("Title=\"\xE6\"\n") << "windows-31j" << 1 << true;
         const QByteArray korean = encoded(QStringLiteral("삭제"), "cp949");
         QTest::newRow("a lone CR ends a line, as the import counts")
             << "VERSION 5.00\rBegin VB.Form F\r   Caption = \"" + korean + "\"\rEnd\r"
-            << "windows-31j" << 3;
+            << "windows-31j" << 3 << false;
         QTest::newRow("the code of a form of lone CRs is not looked at")
-            << "VERSION 5.00\rBegin VB.Form F\rEnd\rAttribute VB_Name = \"F\"\rMsgBox \"" + korean + "\"\r"
-            << "windows-31j" << 0;
+            << QByteArray(header).replace("\r\n", "\r") + "End\rAttribute VB_Name = \"F\"\rMsgBox \"" + korean + "\"\r"
+            << "windows-31j" << 0 << false;
     }
 
     // The reading itself raises the doubt wherever the check would find something, and stays quiet on clean text.
@@ -178,14 +184,16 @@ private slots:
         while (!reader.AtEnd())
             reader.ReadItem();
         QCOMPARE(reader.codePageInDoubt(), doubt);
-        QCOMPARE(checkCodePage(bytes, AnsiCodePage()).has_value(), doubt);
+        QCOMPARE(checkFormCodePage(bytes).has_value(), doubt);
     }
 
     void linesThatDecide() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, codePage);
         QFETCH(int, line);
-        const std::optional<CodePageMismatch> mismatch = checkCodePage(bytes, ::codePage(codePage));
+        QFETCH(bool, project);
+        const std::optional<CodePageMismatch> mismatch =
+            project ? checkCodePage(bytes, ::codePage(codePage)) : checkFormCodePage(bytes, ::codePage(codePage));
         QCOMPARE(mismatch ? int(mismatch->line) : 0, line);
         if (!mismatch)
             return;

@@ -1,5 +1,6 @@
 #include "CliFiles.h"
 #include "CliRun.h"
+#include "CodePageOfFile.h"
 #include "Corpus.h"
 #include "DemoForm.h"
 #include "TestDatabase.h"
@@ -67,7 +68,7 @@ namespace {
 
 // What fenwold-cli says on standard error about the code page of the file it read in CP932, in Japanese.
 QString codePageNoticeOf(const QString& path) {
-    const std::optional<CodePageMismatch> mismatch = checkCodePageOfFile(path, AnsiCodePage());
+    const std::optional<CodePageMismatch> mismatch = checkCodePageOfFile(path);
     if (!mismatch)
         return {};
     return QStringLiteral("fenwold-cli: ") + codePageNotice(QFileInfo(path).fileName(), *mismatch) +

@@ -66,6 +66,10 @@ void TestCliMistakes::mistakes_data() {
         << QStringList{"--encoding", "UTF-8", "apply", "--dry-run", search} << 0
         << "fenwold-cli: frmSearch.frm 3 行目: 文字コード UTF-8 では読めないバイトがあります"
         << "";
+    QTest::newRow("apply on a form it cannot read checks the bytes it read, before the failure")
+        << QStringList{"--encoding", "UTF-8", "apply", "--dry-run", "%d/trunc.frm"} << 1
+        << "fenwold-cli: trunc.frm 3 行目: 文字コード UTF-8 では読めないバイトがあります"
+        << "";
     QTest::newRow("the right code page says nothing") << QStringList{"--db", "%b", "import", search} << 0 << ""
                                                       << "fenwold-cli";
     QTest::newRow("forms on a form file")

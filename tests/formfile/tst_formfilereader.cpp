@@ -195,10 +195,12 @@ private slots:
         const QByteArray bytes = joined(Header + QStringList{"End", "Attribute VB_Name = \"F\""}, "\r") +
                                  korean.encode(QStringLiteral("MsgBox \"삭제\"\r"));
         const Reading reading = readAll(bytes);
-        QVERIFY(!checkCodePage(bytes, *AnsiCodePage::named(QStringLiteral("windows-31j")), reading.end.begin));
+        QVERIFY(!checkCodePage(bytes, *AnsiCodePage::named(QStringLiteral("windows-31j")), reading.end.begin,
+                               reading.end.line));
         const QByteArray caption = joined(Header, "\r") + korean.encode(QStringLiteral("Caption = \"삭제\"\rEnd\r"));
         const std::optional<CodePageMismatch> mismatch =
-            checkCodePage(caption, *AnsiCodePage::named(QStringLiteral("windows-31j")), readAll(caption).end.begin);
+            checkCodePage(caption, *AnsiCodePage::named(QStringLiteral("windows-31j")), readAll(caption).end.begin,
+                          readAll(caption).end.line);
         QVERIFY(mismatch);
         QCOMPARE(mismatch->line, 7);
     }

@@ -7,6 +7,9 @@
 #include "RunProcedure.h"
 
 #include "Failure.h"
+#include "FormObjects.h"
+#include "ItemReader.h"
+#include "ObjectRow.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -78,6 +81,8 @@ private slots:
     void corpus();
     void structure_data() { corpus_data(); }
     void structure();
+    void ownersAsTheImportStores_data() { corpus_data(); }
+    void ownersAsTheImportStores();
 };
 
 void TestLayoutCorpus::corpus_data() {
@@ -230,6 +235,27 @@ void TestLayoutCorpus::structure() {
                                     .arg(now)
                                     .arg(drawn)));
         }
+    }
+}
+
+// The layout's owners are the reading's, and the rows the import stores name the same ones at the same levels.
+void TestLayoutCorpus::ownersAsTheImportStores() {
+    QFETCH(QString, path);
+    QFETCH(bool, imports);
+    if (!imports)
+        return;
+    const FormLayout layout = readFormLayout(path);
+    std::vector<ObjectRow> rows;
+    ItemReader reader(path);
+    ReadFormObjects(reader, [&rows](const ObjectRow& row) { rows.push_back(row); });
+    QCOMPARE(rows.size(), layout.objects.size());
+    std::vector<int32_t> levels(rows.size(), 0);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const LayoutObject& owner = layout.objects[layout.objects[i].owner];
+        QVERIFY(layout.objects[i].owner < i);
+        levels[i] = levels[layout.objects[i].owner] + 1;
+        QCOMPARE((QStringList{rows[i].OWNEROBJ, rows[i].OWNERINDEX, QString::number(rows[i].OBJLEVEL)}),
+                 (QStringList{owner.row.OBJNAME, owner.row.OBJINDEX, QString::number(levels[i])}));
     }
 }
 

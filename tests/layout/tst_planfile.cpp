@@ -19,6 +19,8 @@ void TestPlanFile::planFileErrors_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("a label the form does not have") << "lst width\ncmdNone right"
                                                     << "2 行目: フォームにないラベルです: cmdNone";
+    QTest::newRow("lines ended by a lone CR, counted as the form's") << "lst width\rcmdNone right\r"
+                                                                     << "2 行目: フォームにないラベルです: cmdNone";
     QTest::newRow("a word that names no rule") << "lst wide"
                                                << "1 行目: 不明な RULE です: wide";
     QTest::newRow("a rule whose property the object lacks")

@@ -2,13 +2,10 @@
 
 #include "ProcedureWithPlan.h"
 
-#include "CodePageCheck.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <optional>
 
 // What applying the plan to a form would do to it.
 enum class ApplyState {
@@ -30,8 +27,6 @@ struct ApplyOutcome {
     ProcedureOrigin origin = ProcedureOrigin::Empty;
     // What changed since the plan the procedure carries (StartingPlan::changes).
     QStringList changes;
-    // With ApplyChoices::checkCodePage: where the code page does not fit the form's description, none where it fits.
-    std::optional<CodePageMismatch> codePageMismatch;
 
     // Changes over a procedure that someone else wrote or that was edited since, which exists nowhere else and so
     // must be kept.

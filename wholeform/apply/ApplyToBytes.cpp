@@ -20,7 +20,7 @@ bool anyRule(const Plan& plan) {
 }
 
 bool endsWithLineEnd(QByteArrayView bytes) {
-    return !bytes.isEmpty() && (bytes.back() == '\n' || bytes.back() == '\r');
+    return !bytes.isEmpty() && isLineEndByte(bytes.back());
 }
 
 // Whether the last line of bytes holds only blanks; bytes past `from` only.
@@ -145,9 +145,16 @@ AppliedBytes applyToLayout(const QByteArray& bytes, const FormLayout& layout, co
 } // namespace
 
 AppliedBytes applyToBytes(const QByteArray& bytes, const QString& displayName, const ApplyChoices& choices) {
-    const FormLayout layout = readFormLayout(bytes, displayName, choices.codePage);
-    AppliedBytes applied = applyToLayout(bytes, layout, choices);
-    if (choices.checkCodePage)
-        applied.outcome.codePageMismatch = checkCodePage(bytes, choices.codePage, layout.descriptionEnd.begin);
-    return applied;
+    FormLayout layout;
+    try {
+        layout = readFormLayout(bytes, displayName, choices.codePage);
+    } catch (const Failure&) {
+        if (choices.codePageCheck)
+            *choices.codePageCheck = checkCodePage(bytes, choices.codePage);
+        throw;
+    }
+    if (choices.codePageCheck)
+        *choices.codePageCheck =
+            checkCodePage(bytes, choices.codePage, layout.descriptionEnd.begin, layout.descriptionEnd.line);
+    return applyToLayout(bytes, layout, choices);
 }

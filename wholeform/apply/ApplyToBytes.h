@@ -4,6 +4,7 @@
 #include "CodeSection.h"
 
 #include "AnsiCodePage.h"
+#include "CodePageCheck.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,8 +26,9 @@ struct ApplyChoices {
     QString planFileName;
     // --replace: a procedure someone else wrote, or edited, is replaced too.
     bool replace = false;
-    // Whether the code page is checked against the description the reading found (checkCodePage).
-    bool checkCodePage = false;
+    // Where the check of the code page goes (checkCodePage), none for no check: against the description the reading
+    // found, or the whole file where the reading failed, as it may tell why. Set before anything later can fail.
+    std::optional<CodePageMismatch>* codePageCheck = nullptr;
 };
 
 // The form's bytes with its resize procedure, as procedureWithPlan writes it, in place of the one there (or after

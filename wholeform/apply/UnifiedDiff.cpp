@@ -1,33 +1,13 @@
 #include "UnifiedDiff.h"
 
+#include "LineEnds.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-struct Line {
-    QStringView text;
-    bool ended = true;
-    bool operator==(const Line&) const = default;
-};
-
-std::vector<Line> linesOf(const QString& text) {
-    std::vector<Line> lines;
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\n' && text[i] != u'\r')
-            continue;
-        lines.push_back({QStringView(text).sliced(begin, i - begin), true});
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        begin = i + 1;
-    }
-    if (begin < text.size())
-        lines.push_back({QStringView(text).sliced(begin), false});
-    return lines;
-}
-
-void append(QString& diff, QChar mark, const Line& line) {
+void append(QString& diff, QChar mark, const TextLine& line) {
     diff += mark;
     diff += line.text;
     diff += u'\n';
@@ -39,7 +19,7 @@ void append(QString& diff, QChar mark, const Line& line) {
 
 QString unifiedDiff(const QString& name, const QString& before, const QString& after) {
     constexpr size_t Context = 3;
-    const std::vector<Line> a = linesOf(before), b = linesOf(after);
+    const std::vector<TextLine> a = textLines(before), b = textLines(after);
     size_t same = 0;
     while (same < a.size() && same < b.size() && a[same] == b[same])
         ++same;

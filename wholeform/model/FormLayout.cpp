@@ -166,8 +166,9 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
     FormPaintReader paintReader;
     {
         ItemReader reader = openReader();
-        // The owner of a row at level L is the last row stored at level L - 1, as the import's owner stack.
-        std::vector<size_t> lastAtLevel;
+        // The owner of each object by the number of its Begin, as the reading tells it (in 32 bits, as
+        // LayoutObject::owner). The rows come in that order, so an object's number is its place in layout.objects.
+        std::vector<uint32_t> owners;
         // A form of many objects is made of control arrays (VB allows 255 names): each text is kept once.
         QSet<QString> texts;
         layout.descriptionEnd = ReadFormObjects(
@@ -181,21 +182,23 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
                               row.OBJLEFT,
                               row.OBJTOP,
                               row.OBJWIDTH};
-                const size_t level = size_t(std::max(row.OBJLEVEL, 0));
                 // The import stores the form first and every other row inside an owner stored before it.
-                if ((level == 0) != layout.objects.empty() || level > lastAtLevel.size())
+                const size_t at = layout.objects.size();
+                if (at > 0 && (at >= owners.size() || owners[at] >= at))
                     throw Failure(Failure::InternalError,
                                   QCoreApplication::translate("fenwold-layout", "%1 の所有者が見つかりません")
                                       .arg(ObjectLabel(row.OBJNAME, row.OBJINDEX)));
-                if (level > 0)
-                    object.owner = lastAtLevel[level - 1];
-                lastAtLevel.resize(level + 1);
-                lastAtLevel[level] = layout.objects.size();
-                if (level > 0)
+                if (at > 0) {
+                    object.owner = owners[at];
                     addProperties(object, scaleReader.takeNext(), false);
+                }
                 layout.objects.push_back(std::move(object));
             },
             [&](const FormItem& item) {
+                if (item.part == FormPart::Begin && !item.inHeader) {
+                    owners.resize(item.object + 1);
+                    owners[item.object] = uint32_t(std::min<size_t>(item.owner, UINT32_MAX));
+                }
                 scaleReader.see(item);
                 if (paint)
                     paintReader.see(item);

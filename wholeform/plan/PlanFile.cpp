@@ -6,6 +6,7 @@
 #include "SiblingOverlaps.h"
 
 #include "Failure.h"
+#include "LineEnds.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -145,9 +146,9 @@ Plan readPlanLines(const QString& text, const FormLayout& layout, std::vector<bo
     named.assign(layout.objects.size(), false);
     static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
     // Editors on Windows may add a byte-order mark and CR LF.
-    const QStringList lines = (text.startsWith(QChar(0xFEFF)) ? text.sliced(1) : text).split(u'\n');
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString line = lines[n].trimmed();
+    const std::vector<TextLine> lines = textLines(QStringView(text).sliced(text.startsWith(QChar(0xFEFF)) ? 1 : 0));
+    for (qsizetype n = 0; n < qsizetype(lines.size()); ++n) {
+        const QString line = lines[size_t(n)].text.trimmed().toString();
         if (line.isEmpty() || line.startsWith(u'\''))
             continue;
         const QStringList words = line.split(blanks);

@@ -26,7 +26,8 @@ void WholeFormModel::open(const QString& path, const AnsiCodePage& codePage) {
     // A form whose code cannot be placed still gets its plan; the notice says why its own was not read.
     CodeSection section = readableCodeSection(bytes, layout);
     StartingPlan start = startingPlan(layout, section.procedure);
-    const std::optional<CodePageMismatch> mismatch = checkCodePage(bytes, codePage, layout.descriptionEnd.begin);
+    const std::optional<CodePageMismatch> mismatch =
+        checkCodePage(bytes, codePage, layout.descriptionEnd.begin, layout.descriptionEnd.line);
     QStringList notices;
     if (mismatch)
         notices.append(::codePageNotice(QFileInfo(path).fileName(), *mismatch));
