@@ -136,9 +136,7 @@ void FormPaintReader::see(const FormItem& item) {
     const QString& text = item.item();
     switch (item.part) {
     case FormPart::BlockBegin: {
-        const QStringView rest = QStringView(text).sliced(13).trimmed();
-        const qsizetype blank = rest.indexOf(u' ');
-        m_blocks.append((blank < 0 ? rest : rest.first(blank)).toString());
+        m_blocks.append(propertyBlockName(text).toString());
         if (m_blocks.size() == 1 && m_blocks[0].compare(u"Font", Qt::CaseInsensitive) == 0) {
             endFont();
             m_font.emplace(item.object, FormFont{});
@@ -396,6 +394,22 @@ FormPaint FormPaintReader::take(size_t objectCount) {
     m_paint.styles.shrink_to_fit();
     std::erase_if(m_paint.frxEntries, [objectCount](const FormPaint::FrxEntry& e) { return e.object >= objectCount; });
     return std::move(m_paint);
+}
+
+FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage, FormPaint& paint) {
+    FormPaintReader reader;
+    FormLayout layout = readFormLayout(path, codePage, [&](const FormItem& item) { reader.see(item); });
+    paint = reader.take(layout.objects.size());
+    readFrxEntries(paint, layout, path, codePage);
+    return layout;
+}
+
+FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage,
+                          FormPaint& paint) {
+    FormPaintReader reader;
+    FormLayout layout = readFormLayout(bytes, displayName, codePage, [&](const FormItem& item) { reader.see(item); });
+    paint = reader.take(layout.objects.size());
+    return layout;
 }
 
 void readFrxEntries(FormPaint& paint, const FormLayout& layout, const QString& formPath, const AnsiCodePage& codePage) {
