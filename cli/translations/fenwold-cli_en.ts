@@ -959,6 +959,10 @@ exist, are reported on standard error (the exit status stays 0). A file that is 
         <source>不明な RULE です: %1</source>
         <translation>unknown RULE: %1</translation>
     </message>
+    <message>
+        <source>%1 を読めないため (%2)、そこにある文字と絵は描かれません</source>
+        <translation>%1 cannot be read (%2): the texts and pictures it holds are not drawn</translation>
+    </message>
 </context>
 <context>
     <name>fenwold-resize</name>

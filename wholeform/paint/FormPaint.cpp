@@ -433,7 +433,16 @@ void readFrxEntries(FormPaint& paint, const FormLayout& layout, const QString& f
             files.emplace_back(name, std::nullopt);
             return nullptr;
         }
-        files.emplace_back(name, FrxFile(file.readAll()));
+        QByteArray bytes = file.readAll();
+        // What a failed read gave is no cut file: none of it is trusted.
+        if (file.error() != QFileDevice::NoError) {
+            paint.notices.append(QCoreApplication::translate("fenwold-layout",
+                                                             "%1 を読めないため (%2)、そこにある文字と絵は描かれません")
+                                     .arg(name, file.errorString()));
+            files.emplace_back(name, std::nullopt);
+            return nullptr;
+        }
+        files.emplace_back(name, FrxFile(std::move(bytes)));
         return &*files.back().second;
     };
     QStringDecoder decoder = codePage.decoder();
