@@ -35,7 +35,8 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("fenwold-cli"));
     QTranslator translator;
-    installCliTranslation(translator);
+    LibraryTranslator libraryTexts;
+    installCliTranslation(translator, libraryTexts);
 
     const CliResult result = RunCliRequest(ParseCliArguments(QCoreApplication::arguments().sliced(1)));
     const bool written = writeUtf8(stdout, result.output);

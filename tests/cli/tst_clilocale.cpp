@@ -1,7 +1,9 @@
 #include "CliFiles.h"
 #include "CliRun.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -10,8 +12,8 @@
 
 #include <set>
 
-// fenwold-cli speaks the user's language: Japanese, as its texts and the store's failures are written, under a
-// Japanese locale, and the English translation of cli/translations otherwise.
+// fenwold-cli speaks the user's language: Japanese, as its texts and the libraries' failures are written, under a
+// Japanese locale, and otherwise the English translations of cli/translations and of each library's translations/.
 class TestCliLocale : public QObject {
     Q_OBJECT
 private slots:
@@ -19,7 +21,9 @@ private slots:
     void languageFollowsTheLocale();
     void englishTexts_data();
     void englishTexts();
+    void everyTextIsTranslated_data();
     void everyTextIsTranslated();
+    void theTranslationHoldsEveryTextOfTheSources_data();
     void theTranslationHoldsEveryTextOfTheSources();
 };
 
@@ -89,7 +93,33 @@ QStringList placeholders(const QString& text) {
     return found;
 }
 
-const QString TsPath = QStringLiteral(FENWOLD_CLI_SOURCE_DIR "/translations/fenwold-cli_en.ts");
+// A translation and the folder of the sources it is made from; a folder without texts has none.
+struct Translation {
+    QString ts;
+    QString sources;
+};
+
+std::vector<Translation> translations() {
+    std::vector<Translation> all{{QStringLiteral(FENWOLD_CLI_SOURCE_DIR "/translations/fenwold-cli_en.ts"),
+                                  QStringLiteral(FENWOLD_CLI_SOURCE_DIR)}};
+    for (const QString& folder : QStringLiteral(FENWOLD_TRANSLATED_DIRS).split(u'|'))
+        all.push_back({folder + QStringLiteral("/translations/fenwold-") + QFileInfo(folder).fileName() +
+                           QStringLiteral("_en.ts"),
+                       folder});
+    for (const QString& folder : QStringLiteral(FENWOLD_UNTRANSLATED_DIRS).split(u'|'))
+        all.push_back({QString(), folder});
+    return all;
+}
+
+void addTranslationRows(bool withoutTexts) {
+    QTest::addColumn<QString>("ts");
+    QTest::addColumn<QString>("folder");
+    const QDir root(QFileInfo(QStringLiteral(FENWOLD_CLI_SOURCE_DIR)).path());
+    for (const Translation& translation : translations())
+        if (withoutTexts || !translation.ts.isEmpty())
+            QTest::newRow(qPrintable(root.relativeFilePath(translation.sources)))
+                << translation.ts << translation.sources;
+}
 
 } // namespace
 
@@ -207,10 +237,15 @@ void TestCliLocale::englishTexts() {
         QVERIFY2(written.contains(QString(text).replace(QStringLiteral("%1"), dir.path())), qPrintable(written));
 }
 
+void TestCliLocale::everyTextIsTranslated_data() {
+    addTranslationRows(false);
+}
+
 // Every message has its English text, with the same placeholders and the same line break at its end.
 void TestCliLocale::everyTextIsTranslated() {
-    const std::vector<Message> messages = messagesOf(TsPath);
-    QVERIFY(messages.size() > 20);
+    QFETCH(QString, ts);
+    const std::vector<Message> messages = messagesOf(ts);
+    QVERIFY(!messages.empty());
     for (const Message& message : messages) {
         const QByteArray what = message.source.toUtf8();
         QVERIFY2(message.type.isEmpty(), what.constData());
@@ -225,18 +260,20 @@ void TestCliLocale::everyTextIsTranslated() {
     }
 }
 
-// lupdate over the tool's and the store's sources reads every text, finds none that the translation lacks, and the
-// translation keeps none that the sources dropped.
+void TestCliLocale::theTranslationHoldsEveryTextOfTheSources_data() {
+    addTranslationRows(true);
+}
+
+// lupdate over the sources of the tool and of each library it links reads every text, finds none that their
+// translation lacks, and the translation keeps none that the sources dropped.
 void TestCliLocale::theTranslationHoldsEveryTextOfTheSources() {
+    QFETCH(QString, ts);
+    QFETCH(QString, folder);
     const QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("fresh_en.ts"));
     QProcess lupdate;
-    const QStringList sourceDirs =
-        QStringList{QStringLiteral(FENWOLD_CLI_SOURCE_DIR), QStringLiteral(FENWOLD_STORE_SOURCE_DIR),
-                    QStringLiteral(FENWOLD_LAYOUT_SOURCE_DIR)} +
-        QStringLiteral(FENWOLD_LIBRARY_SOURCE_DIRS).split(u'|');
     lupdate.start(QStringLiteral(FENWOLD_LUPDATE),
-                  sourceDirs + QStringList{QStringLiteral("-ts"), fresh, QStringLiteral("-silent")});
+                  QStringList{folder, QStringLiteral("-ts"), fresh, QStringLiteral("-silent")});
     QVERIFY(lupdate.waitForFinished(120000));
     QCOMPARE(lupdate.exitCode(), 0);
     // A text that lupdate cannot take (tr() outside a class, a context that is no literal) would stay Japanese.
@@ -245,8 +282,9 @@ void TestCliLocale::theTranslationHoldsEveryTextOfTheSources() {
     for (const Message& message : messagesOf(fresh))
         sources.insert(message.source);
     std::set<QString> translated;
-    for (const Message& message : messagesOf(TsPath))
-        translated.insert(message.source);
+    if (!ts.isEmpty())
+        for (const Message& message : messagesOf(ts))
+            translated.insert(message.source);
     QCOMPARE(translated.size(), sources.size());
     for (const QString& source : sources)
         QVERIFY2(translated.count(source), qPrintable(source));

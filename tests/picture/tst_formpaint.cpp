@@ -310,7 +310,7 @@ private slots:
         QVERIFY(columnsOf(image, Qt::black, 24, 40).second > 0);
     }
 
-    // A .frx cut short or missing leaves its entries out and says so; the form is still read and drawn.
+    // A .frx cut short, missing or unreadable leaves its entries out and says so; the form is still read and drawn.
     void frxCutOrMissing_data() {
         QTest::addColumn<int>("keep");
         QTest::addColumn<QString>("noticeHas");
@@ -318,6 +318,8 @@ private slots:
         QTest::newRow("missing") << -1 << QStringLiteral("frmPaint.frx") << false;
         QTest::newRow("cut in the picture") << 60 << QStringLiteral("1 個") << true;
         QTest::newRow("empty") << 0 << QStringLiteral("3 個") << false;
+        // Reading this process's memory from address 0 fails after the file opened.
+        QTest::newRow("unreadable") << -2 << QStringLiteral("frmPaint.frx を読めない") << false;
     }
     void frxCutOrMissing() {
         QFETCH(int, keep);
@@ -326,7 +328,9 @@ private slots:
         const QString frx = m_dir.filePath(QStringLiteral("frmPaint.frx"));
         if (keep < 0)
             QVERIFY(QFile::remove(frx));
-        else
+        if (keep == -2 && !QFile::link(QStringLiteral("/proc/self/mem"), frx))
+            QSKIP("no /proc/self/mem to link the .frx to");
+        if (keep >= 0)
             write(frx, fixture().frx.first(keep));
         FormPaint paint;
         const FormLayout layout = readFormLayout(m_dir.filePath(QStringLiteral("frmPaint.frm")), {}, paint);

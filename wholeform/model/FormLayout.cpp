@@ -1,7 +1,6 @@
 #include "FormLayout.h"
 
 #include "CodePageText.h"
-#include "FormPaint.h"
 #include "LayoutRules.h"
 #include "ScaleProperties.h"
 #include "VbWords.h"
@@ -157,13 +156,12 @@ void markNameable(FormLayout& layout) {
 }
 
 template <typename OpenReader>
-FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, FormPaint* paint,
+FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, const FormItemSink* seeItem,
                       OpenReader&& openReader) {
     FormLayout layout;
     layout.fileName = fileName;
     layout.codePage = codePage.name();
     ScalePropertiesReader scaleReader;
-    FormPaintReader paintReader;
     {
         ItemReader reader = openReader();
         // The owner of each object by the number of its Begin, as the reading tells it (in 32 bits, as
@@ -200,14 +198,12 @@ FormLayout readLayout(const QString& fileName, const AnsiCodePage& codePage, For
                     owners[item.object] = uint32_t(std::min<size_t>(item.owner, UINT32_MAX));
                 }
                 scaleReader.see(item);
-                if (paint)
-                    paintReader.see(item);
+                if (seeItem)
+                    (*seeItem)(item);
             });
     }
     // Growth by doubling leaves up to half again of room that a form of many objects would carry to the end.
     layout.objects.shrink_to_fit();
-    if (paint)
-        *paint = paintReader.take(layout.objects.size());
     addProperties(layout.objects.front(), scaleReader.form(), true);
     scaleLines(layout);
     markNameable(layout);
@@ -223,16 +219,13 @@ FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage) {
     return readLayout(QFileInfo(path).fileName(), codePage, nullptr, [&] { return ItemReader(path, codePage); });
 }
 
-FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage, FormPaint& paint) {
-    FormLayout layout =
-        readLayout(QFileInfo(path).fileName(), codePage, &paint, [&] { return ItemReader(path, codePage); });
-    readFrxEntries(paint, layout, path, codePage);
-    return layout;
+FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage, const FormItemSink& seeItem) {
+    return readLayout(QFileInfo(path).fileName(), codePage, &seeItem, [&] { return ItemReader(path, codePage); });
 }
 
 FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage,
-                          FormPaint& paint) {
-    return readLayout(displayName, codePage, &paint, [&] { return ItemReader(bytes, displayName, codePage); });
+                          const FormItemSink& seeItem) {
+    return readLayout(displayName, codePage, &seeItem, [&] { return ItemReader(bytes, displayName, codePage); });
 }
 
 FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage) {

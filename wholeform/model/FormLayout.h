@@ -10,10 +10,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class ItemReader;
-struct FormPaint;
 
 // The units a container measures its children in at run time. Form files store every position and
 // size in twips whatever the container's ScaleMode; only the running program sees the scaled units.
@@ -95,10 +95,12 @@ struct FormLayout {
 // Failure as the import does; a form that imports always reads.
 FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage = {});
 FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage = {});
-// The same reading, collecting in the same pass what a picture of the form needs.
-FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage, FormPaint& paint);
+// The same reading, showing every item to seeItem as it passes, so that a reader of other properties reads in the
+// same pass: the picture's facts (FormPaint.h) are read so.
+using FormItemSink = std::function<void(const FormItem&)>;
+FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage, const FormItemSink& seeItem);
 FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage,
-                          FormPaint& paint);
+                          const FormItemSink& seeItem);
 
 // Twips in one unit of the container's scale: 1 for twips, TwipsPerPixel for pixels, 0 for other units.
 int32_t twipsPerUnit(ScaleUnit unit);

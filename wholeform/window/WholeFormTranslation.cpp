@@ -39,8 +39,7 @@ bool isForWholeForm(const QObject* receiver) {
 WholeFormTranslator::WholeFormTranslator(const QLocale& locale) {
     if (locale.language() == QLocale::Japanese)
         return;
-    m_translates = m_window.load(QStringLiteral(":/i18n/fenwold-wholeform_en.qm")) &&
-                   m_libraries.load(QStringLiteral(":/i18n/fenwold-libraries_en.qm"));
+    m_translates = m_window.load(QStringLiteral(":/i18n/fenwold-wholeform_en.qm")) && m_libraries.loadEnglish();
 }
 
 QString WholeFormTranslator::translate(const char* context, const char* sourceText, const char* disambiguation,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LibraryTranslator.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -10,7 +12,7 @@
 // opened, is delivered (WindowLanguageApplication), or while a WholeFormSpeaks lives.
 
 // The window's own texts, and while a text is made for the window, the libraries' failures in the English of their
-// translation (the one fenwold-cli speaks) and Qt's own texts in English rather than in the other windows'
+// translations (the ones fenwold-cli speaks) and Qt's own texts in English rather than in the other windows'
 // Japanese. Install it after Qt's Japanese texts, so that it is asked first. Translates nothing under a Japanese
 // locale.
 class WholeFormTranslator : public QTranslator {
@@ -23,7 +25,7 @@ public:
 
 private:
     QTranslator m_window;
-    QTranslator m_libraries;
+    LibraryTranslator m_libraries;
     bool m_translates = false;
 };
 

@@ -136,9 +136,7 @@ void FormPaintReader::see(const FormItem& item) {
     const QString& text = item.item();
     switch (item.part) {
     case FormPart::BlockBegin: {
-        const QStringView rest = QStringView(text).sliced(13).trimmed();
-        const qsizetype blank = rest.indexOf(u' ');
-        m_blocks.append((blank < 0 ? rest : rest.first(blank)).toString());
+        m_blocks.append(propertyBlockName(text).toString());
         if (m_blocks.size() == 1 && m_blocks[0].compare(u"Font", Qt::CaseInsensitive) == 0) {
             endFont();
             m_font.emplace(item.object, FormFont{});
@@ -398,6 +396,22 @@ FormPaint FormPaintReader::take(size_t objectCount) {
     return std::move(m_paint);
 }
 
+FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage, FormPaint& paint) {
+    FormPaintReader reader;
+    FormLayout layout = readFormLayout(path, codePage, [&](const FormItem& item) { reader.see(item); });
+    paint = reader.take(layout.objects.size());
+    readFrxEntries(paint, layout, path, codePage);
+    return layout;
+}
+
+FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage,
+                          FormPaint& paint) {
+    FormPaintReader reader;
+    FormLayout layout = readFormLayout(bytes, displayName, codePage, [&](const FormItem& item) { reader.see(item); });
+    paint = reader.take(layout.objects.size());
+    return layout;
+}
+
 void readFrxEntries(FormPaint& paint, const FormLayout& layout, const QString& formPath, const AnsiCodePage& codePage) {
     const QDir folder = QFileInfo(formPath).absoluteDir();
     std::vector<std::pair<QString, std::optional<FrxFile>>> files;
@@ -419,7 +433,16 @@ void readFrxEntries(FormPaint& paint, const FormLayout& layout, const QString& f
             files.emplace_back(name, std::nullopt);
             return nullptr;
         }
-        files.emplace_back(name, FrxFile(file.readAll()));
+        QByteArray bytes = file.readAll();
+        // What a failed read gave is no cut file: none of it is trusted.
+        if (file.error() != QFileDevice::NoError) {
+            paint.notices.append(QCoreApplication::translate("fenwold-layout",
+                                                             "%1 を読めないため (%2)、そこにある文字と絵は描かれません")
+                                     .arg(name, file.errorString()));
+            files.emplace_back(name, std::nullopt);
+            return nullptr;
+        }
+        files.emplace_back(name, FrxFile(std::move(bytes)));
         return &*files.back().second;
     };
     QStringDecoder decoder = codePage.decoder();

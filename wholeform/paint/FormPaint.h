@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormFileReader.h"
+#include "FormLayout.h"
 #include "FrxFile.h"
 
 #include <QByteArray>
@@ -13,9 +14,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-class AnsiCodePage;
-struct FormLayout;
 
 // A font as the form file gives it, in points; the picture maps the name to a family the system has.
 struct FormFont {
@@ -119,6 +117,12 @@ struct FormPaint {
     const QByteArray* pictureOf(size_t object, QStringView property) const;
     void setText(size_t object, const QString& text);
 };
+
+// Reads the form as readFormLayout does, collecting in the same pass what a picture of it needs; from a file, also
+// what the .frx files beside it keep (readFrxEntries).
+FormLayout readFormLayout(const QString& path, const AnsiCodePage& codePage, FormPaint& paint);
+FormLayout readFormLayout(const QByteArray& bytes, const QString& displayName, const AnsiCodePage& codePage,
+                          FormPaint& paint);
 
 // Reads the entries of frxEntries from the .frx files beside the form file at formPath, in the form's code page,
 // into the texts, lists and pictures. What it cannot read it names in notices; a form without its .frx is drawn
