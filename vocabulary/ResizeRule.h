@@ -89,7 +89,7 @@ inline constexpr std::array<ResizeRule, 4> AllResizeRules{ResizeRule::KeepWidthG
 
 // What the rule keeps, the caption of its frame in the dialog: its heading on one line.
 inline QString ruleDescription(ResizeRule rule) {
-    return QString::fromUtf8(factsOf(rule).heading).remove(u'\n');
+    return QString::fromUtf8(factsOf(rule).heading).replace(u'\n', QString());
 }
 
 // The rule of that word, exactly as written; none for another word.
