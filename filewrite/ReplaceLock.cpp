@@ -56,6 +56,10 @@ bool removeIfAbandoned(const QByteArray& path, const QString& target) {
 
 } // namespace
 
+bool ReplaceLock::removeAbandoned(const QString& target) {
+    return removeIfAbandoned(QFile::encodeName(pathFor(target)), target);
+}
+
 QString ReplaceLock::pathFor(const QString& target) {
     const QFileInfo info(target);
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".fenwold-lock");

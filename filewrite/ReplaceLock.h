@@ -20,6 +20,9 @@ public:
     ReplaceLock& operator=(const ReplaceLock&) = delete;
 
     static QString pathFor(const QString& target);
+    // Removes the lock of a writer that died, when there is one and nobody holds its flock; true once removed.
+    // Throws as the constructor does while another process writes the file.
+    static bool removeAbandoned(const QString& target);
 
     // Whether a dead writer's lock was removed first: only then can its temporary files be there.
     bool tookOverAbandoned() const { return m_tookOver; }

@@ -357,6 +357,16 @@ FileReplacement::FileReplacement(const QString& path, Missing missing)
     reached(ReplaceStep::Read);
 }
 
+void removeAbandonedReplacement(const QString& path) {
+    try {
+        const QString target = resolvedTarget(path);
+        if (ReplaceLock::removeAbandoned(target))
+            removeLeftovers(target, true);
+    } catch (const Failure&) {
+        // A writer at work, or a folder this user may not change: the next writer clears them.
+    }
+}
+
 QString whereReplacedIsKept(const FileSnapshot& snapshot, const BackupChoice& backups) {
     if (!backups.replaced || !snapshot.exists)
         return {};

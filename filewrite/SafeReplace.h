@@ -51,6 +51,11 @@ struct BackupChoice {
 // numbered backup; empty when nothing keeps it.
 QString whereReplacedIsKept(const FileSnapshot& snapshot, const BackupChoice& backups);
 
+// Removes what a writer of the file killed after its last step left (its lock, its temporary files), when no writer
+// is at work on it; a file found current takes no lock, so nothing else would clear them. Never fails: what cannot be
+// removed stays, as harmless as before, for the next writer.
+void removeAbandonedReplacement(const QString& path);
+
 // One replacement of a file, from the reading to the commit, under its lock: a kill at any moment leaves the old
 // file or the new one, and leaves nothing another writer needs. The lock is taken first; then the temporary files
 // a killed replacement of this file left are removed, and the file is read.

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 // fenwold-cli apply on copies of the sample project in a temporary folder, as a user or a build script runs it:
@@ -38,6 +39,7 @@ private slots:
     void symbolicLinkAndPermissionsKept();
     void dryRunAndCheck();
     void killedAtRandomMoments();
+    void killedAfterItsRenameLeavesNothingOnceCurrent();
 
 private:
     QString copy(const QString& name) const { return m_dir->filePath(name); }
@@ -459,6 +461,27 @@ void TestApplyFiles::killedAtRandomMoments() {
     QVERIFY2(last.exitCode == 0, qPrintable(last.errors));
     QCOMPARE(bytesOf(form), applied);
     QCOMPARE(leftovers(m_dir->path()), QStringList());
+}
+
+// A writer killed between its rename and the removal of its lock leaves the form current; the next apply has nothing
+// to write, and clears what it left all the same. A lock whose writer is at work stays.
+void TestApplyFiles::killedAfterItsRenameLeavesNothingOnceCurrent() {
+    const QString form = copy("frmSearch.frm");
+    QCOMPARE(runCli({"apply", form}).exitCode, 0);
+    const QByteArray applied = bytesOf(form);
+    writeBytes(copy(".frmSearch.frm.fenwold-lock"), "999999\n");
+    writeBytes(copy(".frmSearch.frm.fenwold-abcdefgh"), "half");
+    const CliRun again = runCli({"apply", form});
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(again.output.endsWith(": 最新です (変更なし)\n"), qPrintable(again.output));
+    QCOMPARE(bytesOf(form), applied);
+    QCOMPARE(leftovers(m_dir->path()), QStringList());
+
+    QFile held(copy(".frmSearch.frm.fenwold-lock"));
+    QVERIFY(held.open(QIODevice::WriteOnly));
+    QCOMPARE(::flock(held.handle(), LOCK_EX), 0);
+    QCOMPARE(runCli({"apply", form}).exitCode, 0);
+    QCOMPARE(leftovers(m_dir->path()), QStringList{".frmSearch.frm.fenwold-lock"});
 }
 
 QTEST_GUILESS_MAIN(TestApplyFiles)

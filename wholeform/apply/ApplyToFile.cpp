@@ -34,8 +34,11 @@ AppliedFile applyFormFile(const QString& path, const ApplyChoices& choices, Appl
     const BackupChoice backups{keepBackup, outcome.replacesOthers() || outcome.replaceable};
     if (outcome.state == ApplyState::Refused && outcome.replaceable)
         result.keptIn = whereReplacedIsKept(snapshot, backups);
-    if (outcome.state != ApplyState::Changes)
+    if (outcome.state != ApplyState::Changes) {
+        if (mode == ApplyMode::Write && outcome.state == ApplyState::Current)
+            removeAbandonedReplacement(path);
         return result;
+    }
     if (replacement) {
         result.keptIn = replacement->commit(applied.bytes, backups);
         return result;
