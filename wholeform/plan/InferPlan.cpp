@@ -20,6 +20,8 @@ struct Extent : AxisExtent {
     enum class Role { Apart, Member, Grows } role = Role::Apart;
     // Members: the group of siblings that reach the far edge one beside the other.
     size_t group = 0;
+    // A button that other controls follow in its row: part of a panel, not the buttons at the end of a row.
+    bool followedByOthers = false;
 };
 
 Extent extentOf(const FormLayout& layout, size_t object, const LayoutAxis& axis) {
@@ -159,9 +161,7 @@ public:
             const bool growsUpToThem = !direct && mayGrow && showsMore &&
                                        (double(e.start) < m_t.farShare * double(ownerLength) ||
                                         double(e.crossLength) >= m_t.spanShare * double(ownerCross)) &&
-                                       (!oneLine || std::any_of(beside.begin(), beside.end(), [&](size_t b) {
-                                           return isButton(m_layout.objects[extents[b].object]);
-                                       }));
+                                       (!oneLine || growsUpToButtons(e, extents, beside));
             if (spans || growsUpToThem) {
                 e.role = Extent::Role::Grows;
                 if (direct && spans)
@@ -175,6 +175,7 @@ public:
             for (size_t b : beside)
                 if (extents[b].role == Extent::Role::Member)
                     extents[groupOf(extents, b)].group = groupOf(extents, i);
+            e.followedByOthers = axis.horizontal && isButton(o) && anyOther(extents, beside);
         }
         joinColumns(extents);
         const size_t owner = m_layout.objects[children.front()].owner;
@@ -285,6 +286,31 @@ private:
         return found;
     }
 
+    // Whether a member beyond is neither a button nor a caption or picture that goes along with buttons: a
+    // check box, an option, a field.
+    bool anyOther(const std::vector<Extent>& extents, const std::vector<size_t>& beside) const {
+        return std::any_of(beside.begin(), beside.end(), [&](size_t b) {
+            const LayoutObject& o = m_layout.objects[extents[b].object];
+            return extents[b].role == Extent::Role::Member && !isButton(o) && o.row.OBJTYPE != u"VB.Label" &&
+                   o.row.OBJTYPE != u"VB.Image";
+        });
+    }
+
+    // A one-line field widens only up to a button (the path box before Browse...; the button moves only where
+    // buttons end its row), and not when a button stands just before it: that field holds the button's value, a
+    // number or a word, and stays short.
+    bool growsUpToButtons(const Extent& e, const std::vector<Extent>& extents,
+                          const std::vector<size_t>& beside) const {
+        const auto button = [&](size_t b) { return isButton(m_layout.objects[extents[b].object]); };
+        if (!std::any_of(beside.begin(), beside.end(), button))
+            return false;
+        const int64_t slack = std::min<int64_t>(m_t.overlapTwips, e.length / 2);
+        return std::none_of(extents.begin(), extents.end(), [&](const Extent& b) {
+            return &b != &e && b.length > 0 && b.hidden == e.hidden && b.end() <= e.start + slack &&
+                   e.start - b.end() <= m_t.nearTwips && overlapsAcross(e, b) && isButton(m_layout.objects[b.object]);
+        });
+    }
+
     // Like controls at the same place along the axis, one above the other (a column of buttons, the rows of a
     // grid of fields), reach the edge together when one does: they do not tear apart.
     void joinColumns(std::vector<Extent>& extents) const {
@@ -330,7 +356,7 @@ private:
     std::vector<char> movingGroups(std::vector<Extent>& extents, int64_t ownerLength, const LayoutAxis& axis,
                                    bool nested, bool bar) const {
         std::vector<char> allFar(extents.size(), 1), allMovable(extents.size(), 1), allPastQuarter(extents.size(), 1);
-        std::vector<char> anyButton(extents.size(), 0), anyNotLabel(extents.size(), 0);
+        std::vector<char> anyButton(extents.size(), 0), anyNotLabel(extents.size(), 0), anyPanel(extents.size(), 0);
         std::vector<int64_t> first(extents.size(), INT64_MAX), last(extents.size(), INT64_MIN);
         std::vector<size_t> members(extents.size(), 0);
         for (size_t i = 0; i < extents.size(); ++i) {
@@ -344,6 +370,7 @@ private:
             allMovable[g] = allMovable[g] && mayFollow(m_layout, extents[i].object, axis.position);
             const LayoutObject& o = m_layout.objects[extents[i].object];
             anyButton[g] = anyButton[g] || isButton(o);
+            anyPanel[g] = anyPanel[g] || extents[i].followedByOthers;
             anyNotLabel[g] = anyNotLabel[g] || o.row.OBJTYPE != u"VB.Label";
             ++members[g];
             first[g] = std::min(first[g], extents[i].start);
@@ -356,9 +383,10 @@ private:
             // runs along the whole owner.
             const bool rowInFarHalf = axis.horizontal && members[g] > 1 && allPastQuarter[g] &&
                                       double(first[g] + last[g]) / 2 >= m_t.farShare * double(ownerLength);
-            // Across, fields and captions chase the edge only chained to a button or as the content of a bar.
+            // Across, fields and captions chase the edge only chained to a button that ends its row, or as the
+            // content of a bar: a button with check boxes or fields after it belongs to a panel that stays whole.
             moving[g] = allMovable[g] && (allFar[g] || rowInFarHalf) && (anyNotLabel[g] || bar) &&
-                        (!nested || anyButton[g]) && (!axis.horizontal || anyButton[g] || bar);
+                        (!nested || anyButton[g]) && (!axis.horizontal || (anyButton[g] && !anyPanel[g]) || bar);
         }
         return moving;
     }
