@@ -315,6 +315,12 @@ void TestPlanInference::layoutClasses_data() {
                     control("VB.Label", "lblOk", 4400, 3000, 1480, 300) + button("cmdYes", 4400, 3400, 700, 500) +
                     button("cmdNo", 5180, 3400, 700, 500))
         << QStringList{"cmdTake right bottom", "lblOk right bottom", "cmdNo right bottom"};
+    QTest::newRow("a message box drawn near the bar's end widens up to its button and stays by its caption")
+        << formWith(control("VB.PictureBox", "picSend", 0, 3600, 6000, 400,
+                            QStringList{"Align = 2  'Align Bottom", "ScaleHeight = 400", "ScaleWidth = 6000"} +
+                                control("VB.Label", "lblSend", 120, 60, 1680, 255) +
+                                text("txtMsg", 1700, 30, 3580, 315) + button("cmdSend", 5400, 30, 480, 330)))
+        << QStringList{"lblSend", "txtMsg width", "cmdSend right"};
 }
 
 void TestPlanInference::layoutClasses() {

@@ -156,9 +156,9 @@ public:
             // Through its neighbours a control grows up to them when it is the field before a button, or the
             // list or memo above the buttons; buttons, captions and pictures move with them instead.
             // A one-line field grows only up to a button, as the search box before its Go: beside fields it stays
-            // short.
+            // short. Drawn near the edge itself, it still grows up to its button rather than leave its caption.
             const bool oneLine = axis.horizontal && showsOneLine(o);
-            const bool growsUpToThem = !direct && mayGrow && showsMore &&
+            const bool growsUpToThem = (!direct || (oneLine && !beside.empty())) && mayGrow && showsMore &&
                                        (double(e.start) < m_t.farShare * double(ownerLength) ||
                                         double(e.crossLength) >= m_t.spanShare * double(ownerCross)) &&
                                        (!oneLine || growsUpToButtons(e, extents, beside));
