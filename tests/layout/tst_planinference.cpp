@@ -321,6 +321,11 @@ void TestPlanInference::layoutClasses_data() {
                                 control("VB.Label", "lblSend", 120, 60, 1680, 255) +
                                 text("txtMsg", 1700, 30, 3580, 315) + button("cmdSend", 5400, 30, 480, 330)))
         << QStringList{"lblSend", "txtMsg width", "cmdSend right"};
+    QTest::newRow("a title over a pair of buttons moves with them; a line of text over a small button at its end stays")
+        << formWith(control("VB.Label", "lblHub", 4000, 2900, 1880, 255) + button("cmdStart", 4000, 3300, 900, 500) +
+                    button("cmdStop", 4980, 3300, 900, 500) + control("VB.Label", "lblWait", 2880, 1200, 3000, 300) +
+                    button("cmdEx", 5380, 1600, 500, 300))
+        << QStringList{"lblHub right bottom", "cmdStop right bottom", "lblWait", "cmdEx right"};
 }
 
 void TestPlanInference::layoutClasses() {

@@ -67,19 +67,6 @@ bool isContent(const LayoutObject& o, const AxisExtent& e, int64_t ownerLength, 
     return !isLine(o) && showsMoreWhenLarger(o, false) && showsMoreWhenLarger(o, true);
 }
 
-// A button, by its type or its name: VB's own, or a third-party one (ctlXPButton,
-// lvButtons...), and controls named cmd..., btn... or Command...: pressed, not read, so never wider.
-bool isButton(const LayoutObject& o) {
-    const QString& type = o.row.OBJTYPE;
-    if (type == u"VB.OptionButton")
-        return false;
-    const QStringView className = QStringView(type).sliced(type.indexOf(u'.') + 1);
-    const QString& name = o.row.OBJNAME;
-    return className.contains(u"Button", Qt::CaseInsensitive) || className.contains(u"Btn", Qt::CaseInsensitive) ||
-           name.startsWith(u"cmd", Qt::CaseInsensitive) || name.startsWith(u"btn", Qt::CaseInsensitive) ||
-           name.startsWith(u"Command", Qt::CaseInsensitive);
-}
-
 bool overlapsAcross(const Extent& a, const Extent& b) {
     return a.crossStart < b.crossStart + b.crossLength && b.crossStart < a.crossStart + a.crossLength;
 }
