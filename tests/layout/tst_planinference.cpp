@@ -326,6 +326,10 @@ void TestPlanInference::layoutClasses_data() {
                     button("cmdStop", 4980, 3300, 900, 500) + control("VB.Label", "lblWait", 2880, 1200, 3000, 300) +
                     button("cmdEx", 5380, 1600, 500, 300))
         << QStringList{"lblHub right bottom", "cmdStop right bottom", "lblWait", "cmdEx right"};
+    QTest::newRow("a path box and its Browse button at the bottom of a growing frame move down together")
+        << formWith(frame("fra", 120, 120, 5760, 3760,
+                          text("txtPath", 120, 3300, 5100, 285) + button("cmdBrowse", 5280, 3300, 375, 285)))
+        << QStringList{"fra width height", "txtPath width bottom", "cmdBrowse right bottom"};
 }
 
 void TestPlanInference::layoutClasses() {

@@ -165,6 +165,8 @@ public:
             e.followedByOthers = axis.horizontal && isButton(o) && anyOther(extents, beside);
         }
         joinColumns(extents);
+        if (!axis.horizontal)
+            joinRows(extents);
         const size_t owner = m_layout.objects[children.front()].owner;
         const bool nested = owner != 0 && !stretchesWithForm(m_layout.objects[owner], axis.horizontal);
         const std::vector<char> moving = movingGroups(extents, ownerLength, axis, nested, bar);
@@ -333,6 +335,27 @@ private:
                 }
             }
             first = last;
+        }
+    }
+
+    // Down, the controls of one row at the far edge, side by side, move as a whole: the button after a path box
+    // at the bottom of a frame takes the box along rather than leave it behind.
+    void joinRows(std::vector<Extent>& extents) const {
+        std::vector<size_t> members;
+        for (size_t i = 0; i < extents.size(); ++i)
+            if (extents[i].role == Extent::Role::Member)
+                members.push_back(i);
+        std::sort(members.begin(), members.end(),
+                  [&](size_t a, size_t b) { return extents[a].crossStart < extents[b].crossStart; });
+        for (size_t k = 0; k < members.size(); ++k) {
+            const Extent& a = extents[members[k]];
+            for (size_t l = k + 1; l < members.size() && extents[members[l]].crossStart - a.crossEnd() <= m_t.nearTwips;
+                 ++l) {
+                const Extent& b = extents[members[l]];
+                const int64_t level = std::min(a.end(), b.end()) - std::max(a.start, b.start);
+                if (b.hidden == a.hidden && 2 * level >= std::min(a.length, b.length))
+                    extents[groupOf(extents, members[l])].group = groupOf(extents, members[k]);
+            }
         }
     }
 
