@@ -294,6 +294,42 @@ void TestPlanInference::layoutClasses_data() {
         << formWith(control("VB.Shape", "shpBox", 120, 2400, 5760, 1480) +
                     control("VB.Label", "lblUp", 240, 2500, 900, 255) + text("txtUp", 1200, 2480, 1500, 315))
         << QStringList{"shpBox width bottom", "lblUp bottom", "txtUp bottom"};
+    // A panel: a value box and its Set button, then two rows of bits with their digits above them.
+    QStringList bits;
+    for (int i = 0; i < 4; ++i) {
+        const QStringList index{QStringLiteral("Index = %1").arg(i)};
+        bits += control("VB.Label", "lblBit", 4800 + 300 * i, 880, 90, 180, index);
+        bits += control("VB.CheckBox", "chkBit", 4800 + 300 * i, 1100, 255, 255, index);
+        bits +=
+            control("VB.CheckBox", "chkBit", 4800 + 300 * i, 1460, 255, 255, {QStringLiteral("Index = %1").arg(4 + i)});
+    }
+    QTest::newRow("a field before a button that check boxes follow stays short, and the panel stays whole")
+        << formWith(text("txtValue", 2400, 1100, 975, 375) + button("cmdSet", 3480, 1000, 1095, 495) + bits)
+        << QStringList{"txtValue", "cmdSet", "chkBit(3)", "chkBit(7)", "lblBit(0)", "lblBit(3)"};
+    QTest::newRow("a short field after its button stays short before the buttons at the edge")
+        << formWith(button("cmdWidth", 1200, 3400, 900, 315) + text("txtWidth", 2130, 3400, 615, 285) +
+                    button("cmdSave", 3090, 3400, 1230, 315) + button("cmdSaveAs", 4470, 3400, 1410, 315))
+        << QStringList{"txtWidth bottom", "cmdSaveAs bottom"};
+    QTest::newRow("a button followed by a caption over buttons moves with them")
+        << formWith(control("VB.ListBox", "lst", 120, 120, 5760, 2700) + button("cmdTake", 3100, 3000, 1200, 900) +
+                    control("VB.Label", "lblOk", 4400, 3000, 1480, 300) + button("cmdYes", 4400, 3400, 700, 500) +
+                    button("cmdNo", 5180, 3400, 700, 500))
+        << QStringList{"cmdTake right bottom", "lblOk right bottom", "cmdNo right bottom"};
+    QTest::newRow("a message box drawn near the bar's end widens up to its button and stays by its caption")
+        << formWith(control("VB.PictureBox", "picSend", 0, 3600, 6000, 400,
+                            QStringList{"Align = 2  'Align Bottom", "ScaleHeight = 400", "ScaleWidth = 6000"} +
+                                control("VB.Label", "lblSend", 120, 60, 1680, 255) +
+                                text("txtMsg", 1700, 30, 3580, 315) + button("cmdSend", 5400, 30, 480, 330)))
+        << QStringList{"lblSend", "txtMsg width", "cmdSend right"};
+    QTest::newRow("a title over a pair of buttons moves with them; a line of text over a small button at its end stays")
+        << formWith(control("VB.Label", "lblHub", 4000, 2900, 1880, 255) + button("cmdStart", 4000, 3300, 900, 500) +
+                    button("cmdStop", 4980, 3300, 900, 500) + control("VB.Label", "lblWait", 2880, 1200, 3000, 300) +
+                    button("cmdEx", 5380, 1600, 500, 300))
+        << QStringList{"lblHub right bottom", "cmdStop right bottom", "lblWait", "cmdEx right"};
+    QTest::newRow("a path box and its Browse button at the bottom of a growing frame move down together")
+        << formWith(frame("fra", 120, 120, 5760, 3760,
+                          text("txtPath", 120, 3300, 5100, 285) + button("cmdBrowse", 5280, 3300, 375, 285)))
+        << QStringList{"fra width height", "txtPath width bottom", "cmdBrowse right bottom"};
 }
 
 void TestPlanInference::layoutClasses() {

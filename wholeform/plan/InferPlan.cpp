@@ -20,6 +20,8 @@ struct Extent : AxisExtent {
     enum class Role { Apart, Member, Grows } role = Role::Apart;
     // Members: the group of siblings that reach the far edge one beside the other.
     size_t group = 0;
+    // A button that other controls follow in its row: part of a panel, not the buttons at the end of a row.
+    bool followedByOthers = false;
 };
 
 Extent extentOf(const FormLayout& layout, size_t object, const LayoutAxis& axis) {
@@ -63,19 +65,6 @@ bool isContent(const LayoutObject& o, const AxisExtent& e, int64_t ownerLength, 
     if (type == u"VB.PictureBox" || type == u"VB.Frame")
         return 2 * e.length >= ownerLength && 2 * e.crossLength >= ownerCross;
     return !isLine(o) && showsMoreWhenLarger(o, false) && showsMoreWhenLarger(o, true);
-}
-
-// A button, by its type or its name: VB's own, or a third-party one (ctlXPButton,
-// lvButtons...), and controls named cmd..., btn... or Command...: pressed, not read, so never wider.
-bool isButton(const LayoutObject& o) {
-    const QString& type = o.row.OBJTYPE;
-    if (type == u"VB.OptionButton")
-        return false;
-    const QStringView className = QStringView(type).sliced(type.indexOf(u'.') + 1);
-    const QString& name = o.row.OBJNAME;
-    return className.contains(u"Button", Qt::CaseInsensitive) || className.contains(u"Btn", Qt::CaseInsensitive) ||
-           name.startsWith(u"cmd", Qt::CaseInsensitive) || name.startsWith(u"btn", Qt::CaseInsensitive) ||
-           name.startsWith(u"Command", Qt::CaseInsensitive);
 }
 
 bool overlapsAcross(const Extent& a, const Extent& b) {
@@ -154,14 +143,12 @@ public:
             // Through its neighbours a control grows up to them when it is the field before a button, or the
             // list or memo above the buttons; buttons, captions and pictures move with them instead.
             // A one-line field grows only up to a button, as the search box before its Go: beside fields it stays
-            // short.
+            // short. Drawn near the edge itself, it still grows up to its button rather than leave its caption.
             const bool oneLine = axis.horizontal && showsOneLine(o);
-            const bool growsUpToThem = !direct && mayGrow && showsMore &&
+            const bool growsUpToThem = (!direct || (oneLine && !beside.empty())) && mayGrow && showsMore &&
                                        (double(e.start) < m_t.farShare * double(ownerLength) ||
                                         double(e.crossLength) >= m_t.spanShare * double(ownerCross)) &&
-                                       (!oneLine || std::any_of(beside.begin(), beside.end(), [&](size_t b) {
-                                           return isButton(m_layout.objects[extents[b].object]);
-                                       }));
+                                       (!oneLine || growsUpToButtons(e, extents, beside));
             if (spans || growsUpToThem) {
                 e.role = Extent::Role::Grows;
                 if (direct && spans)
@@ -175,8 +162,11 @@ public:
             for (size_t b : beside)
                 if (extents[b].role == Extent::Role::Member)
                     extents[groupOf(extents, b)].group = groupOf(extents, i);
+            e.followedByOthers = axis.horizontal && isButton(o) && anyOther(extents, beside);
         }
         joinColumns(extents);
+        if (!axis.horizontal)
+            joinRows(extents);
         const size_t owner = m_layout.objects[children.front()].owner;
         const bool nested = owner != 0 && !stretchesWithForm(m_layout.objects[owner], axis.horizontal);
         const std::vector<char> moving = movingGroups(extents, ownerLength, axis, nested, bar);
@@ -285,6 +275,31 @@ private:
         return found;
     }
 
+    // Whether a member beyond is neither a button nor a caption or picture that goes along with buttons: a
+    // check box, an option, a field.
+    bool anyOther(const std::vector<Extent>& extents, const std::vector<size_t>& beside) const {
+        return std::any_of(beside.begin(), beside.end(), [&](size_t b) {
+            const LayoutObject& o = m_layout.objects[extents[b].object];
+            return extents[b].role == Extent::Role::Member && !isButton(o) && o.row.OBJTYPE != u"VB.Label" &&
+                   o.row.OBJTYPE != u"VB.Image";
+        });
+    }
+
+    // A one-line field widens only up to a button (the path box before Browse...; the button moves only where
+    // buttons end its row), and not when a button stands just before it: that field holds the button's value, a
+    // number or a word, and stays short.
+    bool growsUpToButtons(const Extent& e, const std::vector<Extent>& extents,
+                          const std::vector<size_t>& beside) const {
+        const auto button = [&](size_t b) { return isButton(m_layout.objects[extents[b].object]); };
+        if (!std::any_of(beside.begin(), beside.end(), button))
+            return false;
+        const int64_t slack = std::min<int64_t>(m_t.overlapTwips, e.length / 2);
+        return std::none_of(extents.begin(), extents.end(), [&](const Extent& b) {
+            return &b != &e && b.length > 0 && b.hidden == e.hidden && b.end() <= e.start + slack &&
+                   e.start - b.end() <= m_t.nearTwips && overlapsAcross(e, b) && isButton(m_layout.objects[b.object]);
+        });
+    }
+
     // Like controls at the same place along the axis, one above the other (a column of buttons, the rows of a
     // grid of fields), reach the edge together when one does: they do not tear apart.
     void joinColumns(std::vector<Extent>& extents) const {
@@ -323,6 +338,27 @@ private:
         }
     }
 
+    // Down, the controls of one row at the far edge, side by side, move as a whole: the button after a path box
+    // at the bottom of a frame takes the box along rather than leave it behind.
+    void joinRows(std::vector<Extent>& extents) const {
+        std::vector<size_t> members;
+        for (size_t i = 0; i < extents.size(); ++i)
+            if (extents[i].role == Extent::Role::Member)
+                members.push_back(i);
+        std::sort(members.begin(), members.end(),
+                  [&](size_t a, size_t b) { return extents[a].crossStart < extents[b].crossStart; });
+        for (size_t k = 0; k < members.size(); ++k) {
+            const Extent& a = extents[members[k]];
+            for (size_t l = k + 1; l < members.size() && extents[members[l]].crossStart - a.crossEnd() <= m_t.nearTwips;
+                 ++l) {
+                const Extent& b = extents[members[l]];
+                const int64_t level = std::min(a.end(), b.end()) - std::max(a.start, b.start);
+                if (b.hidden == a.hidden && 2 * level >= std::min(a.length, b.length))
+                    extents[groupOf(extents, members[l])].group = groupOf(extents, members[k]);
+            }
+        }
+    }
+
     // A group moves as a whole when all of it starts in the owner's far part and every member may move;
     // else it stays as a whole.
     // Captions follow the field or button they name, never alone; inside a frame or picture box only buttons
@@ -330,7 +366,7 @@ private:
     std::vector<char> movingGroups(std::vector<Extent>& extents, int64_t ownerLength, const LayoutAxis& axis,
                                    bool nested, bool bar) const {
         std::vector<char> allFar(extents.size(), 1), allMovable(extents.size(), 1), allPastQuarter(extents.size(), 1);
-        std::vector<char> anyButton(extents.size(), 0), anyNotLabel(extents.size(), 0);
+        std::vector<char> anyButton(extents.size(), 0), anyNotLabel(extents.size(), 0), anyPanel(extents.size(), 0);
         std::vector<int64_t> first(extents.size(), INT64_MAX), last(extents.size(), INT64_MIN);
         std::vector<size_t> members(extents.size(), 0);
         for (size_t i = 0; i < extents.size(); ++i) {
@@ -344,6 +380,7 @@ private:
             allMovable[g] = allMovable[g] && mayFollow(m_layout, extents[i].object, axis.position);
             const LayoutObject& o = m_layout.objects[extents[i].object];
             anyButton[g] = anyButton[g] || isButton(o);
+            anyPanel[g] = anyPanel[g] || extents[i].followedByOthers;
             anyNotLabel[g] = anyNotLabel[g] || o.row.OBJTYPE != u"VB.Label";
             ++members[g];
             first[g] = std::min(first[g], extents[i].start);
@@ -356,9 +393,10 @@ private:
             // runs along the whole owner.
             const bool rowInFarHalf = axis.horizontal && members[g] > 1 && allPastQuarter[g] &&
                                       double(first[g] + last[g]) / 2 >= m_t.farShare * double(ownerLength);
-            // Across, fields and captions chase the edge only chained to a button or as the content of a bar.
+            // Across, fields and captions chase the edge only chained to a button that ends its row, or as the
+            // content of a bar: a button with check boxes or fields after it belongs to a panel that stays whole.
             moving[g] = allMovable[g] && (allFar[g] || rowInFarHalf) && (anyNotLabel[g] || bar) &&
-                        (!nested || anyButton[g]) && (!axis.horizontal || anyButton[g] || bar);
+                        (!nested || anyButton[g]) && (!axis.horizontal || (anyButton[g] && !anyPanel[g]) || bar);
         }
         return moving;
     }

@@ -24,6 +24,11 @@ bool isSpin(const LayoutObject& o) {
            type.contains(u"Spin", Qt::CaseInsensitive);
 }
 
+// Pressed or ticked rather than read.
+bool isPressed(const LayoutObject& o) {
+    return isButton(o) || o.row.OBJTYPE == u"VB.CheckBox" || o.row.OBJTYPE == u"VB.OptionButton";
+}
+
 bool isShape(const LayoutObject& o) {
     return o.row.OBJTYPE == u"VB.Shape";
 }
@@ -41,6 +46,17 @@ int64_t overlap(int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
 }
 
 } // namespace
+
+bool isButton(const LayoutObject& o) {
+    const QString& type = o.row.OBJTYPE;
+    if (type == u"VB.OptionButton")
+        return false;
+    const QStringView className = QStringView(type).sliced(type.indexOf(u'.') + 1);
+    const QString& name = o.row.OBJNAME;
+    return className.contains(u"Button", Qt::CaseInsensitive) || className.contains(u"Btn", Qt::CaseInsensitive) ||
+           name.startsWith(u"cmd", Qt::CaseInsensitive) || name.startsWith(u"btn", Qt::CaseInsensitive) ||
+           name.startsWith(u"Command", Qt::CaseInsensitive);
+}
 
 bool showsOneLine(const LayoutObject& o) {
     const QString& type = o.row.OBJTYPE;
@@ -70,17 +86,21 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
         size_t object;
         AxisExtent extent;
         bool hidden;
+        // Not a field but a button, check box or option: only a caption just above it names it, as the title
+        // over a pair of buttons or the digits over a row of bits.
+        bool headed = false;
     };
     // Shapes, and fields by where they start along the axis: a caption looks only at the fields near it.
     std::vector<Placed> shapes, fields;
     for (size_t child : children) {
         const LayoutObject& o = layout.objects[child];
-        const Placed p{child, axisExtent(o, axis), onHiddenTabPage(o)};
+        Placed p{child, axisExtent(o, axis), onHiddenTabPage(o)};
         if (p.extent.length <= 0 || p.extent.crossLength <= 0)
             continue;
+        p.headed = !horizontal && isPressed(o);
         if (isShape(o))
             shapes.push_back(p);
-        else if (isField(o))
+        else if (isField(o) || p.headed)
             fields.push_back(p);
     }
     std::sort(fields.begin(), fields.end(),
@@ -113,6 +133,7 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
             // A field before the control ends at most `reach` before it; one after it starts at most `reach` after it.
             const auto from = std::lower_bound(fields.begin(), fields.end(), e.start - reach - longestField,
                                                [](const Placed& p, int64_t at) { return p.extent.start < at; });
+            std::vector<const Placed*> heads;
             for (auto it = from; it != fields.end() && it->extent.start <= e.end() + reach; ++it) {
                 const AxisExtent& f = it->extent;
                 if (it->object == object || it->hidden != hidden)
@@ -124,7 +145,10 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
                 const int64_t gapBefore = f.start - e.end(), gapAfter = e.start - f.end();
                 // Drawn a few twips into its field still names it.
                 const int64_t slack = std::min<int64_t>(SpinGapTwips, std::min(e.length, f.length) / 2);
-                if (caption && gapBefore >= -slack && gapBefore <= reach && gapBefore < fieldGap) {
+                if (it->headed) {
+                    if (caption && gapBefore >= -slack && gapBefore <= reach)
+                        heads.push_back(&*it);
+                } else if (caption && gapBefore >= -slack && gapBefore <= reach && gapBefore < fieldGap) {
                     fieldGap = gapBefore;
                     field = Attachment{object, it->object, true, false};
                 } else if (gapAfter >= -slack && gapAfter <= reach && gapAfter < fieldGap) {
@@ -132,6 +156,25 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
                     field = Attachment{object, it->object, false, false};
                 }
             }
+            // A title heads the controls under it only when they lie in one block under most of it: a note drawn
+            // over buttons far apart, or a line of text over a small button at its end, heads none of them.
+            std::sort(heads.begin(), heads.end(),
+                      [](const Placed* a, const Placed* b) { return a->extent.crossStart < b->extent.crossStart; });
+            int64_t reached = heads.empty() ? 0 : heads.front()->extent.crossEnd();
+            bool oneBlock = true;
+            for (const Placed* h : heads) {
+                oneBlock = oneBlock && h->extent.crossStart - reached <= CaptionGapTwips;
+                reached = std::max(reached, h->extent.crossEnd());
+            }
+            if (!heads.empty())
+                oneBlock =
+                    oneBlock &&
+                    2 * overlap(e.crossStart, e.crossEnd(), heads.front()->extent.crossStart, reached) >= e.crossLength;
+            for (const Placed* h : heads)
+                if (oneBlock && h->extent.start - e.end() < fieldGap) {
+                    fieldGap = h->extent.start - e.end();
+                    field = Attachment{object, h->object, true, false};
+                }
         }
         // A caption names its field even inside a frame, and follows the field, which follows the frame.
         const Attachment& best = field.anchor != object ? field : frame;

@@ -13,6 +13,10 @@
 // line, and never grows down.
 inline constexpr int32_t OneLineTwips = 585;
 
+// A button, by its type or its name: VB's own, or a third-party one (ctlXPButton, lvButtons...), and controls
+// named cmd..., btn... or Command...: pressed, not read, so never wider.
+bool isButton(const LayoutObject& o);
+
 // Whether the control shows one line of text: a text box no higher than a line, a combo box, a drive list.
 bool showsOneLine(const LayoutObject& o);
 
