@@ -1,6 +1,7 @@
 #include "ItemRules.h"
 
 #include "Failure.h"
+#include "FailureNumber.h"
 
 #include <QTest>
 
@@ -17,20 +18,6 @@ private slots:
     void itemKeyword_data();
     void itemKeyword();
 };
-
-namespace {
-
-// The number of the Failure that action throws, or 0 when it throws none.
-template <typename Action> int failureNumber(Action&& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.number();
-    }
-    return 0;
-}
-
-} // namespace
 
 void TestItemRules::numberRule_data() {
     QTest::addColumn<QString>("item");

@@ -1,6 +1,7 @@
 #include "WholeFormModel.h"
 
 #include "Failure.h"
+#include "FailureNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,15 +37,6 @@ std::optional<Placement> placementOf(const WholeFormRun& run, size_t object) {
     return std::nullopt;
 }
 
-int failureNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.number();
-    }
-    return 0;
-}
-
 } // namespace
 
 // The whole-form window's model on its own: no widgets, no database.
@@ -57,7 +49,7 @@ private slots:
         WholeFormModel model;
         model.open(sample.path("frmMain.frm"));
         const QString procedure = model.procedureText();
-        QCOMPARE(failureNumberOf([&] { model.open(sample.path("missing.frm")); }), int(Failure::FileNotFound));
+        QCOMPARE(failureNumber([&] { model.open(sample.path("missing.frm")); }), int(Failure::FileNotFound));
         QCOMPARE(model.path(), sample.path("frmMain.frm"));
         QCOMPARE(model.procedureText(), procedure);
     }
@@ -85,8 +77,7 @@ private slots:
             model.setRule(index, ResizeRule(first), true);
         const QString plan = model.planText();
         const QString procedure = model.procedureText();
-        QCOMPARE(failureNumberOf([&] { model.setRule(index, ResizeRule(second), true); }),
-                 int(Failure::InvalidArgument));
+        QCOMPARE(failureNumber([&] { model.setRule(index, ResizeRule(second), true); }), int(Failure::InvalidArgument));
         QCOMPARE(model.planText(), plan);
         QCOMPARE(model.procedureText(), procedure);
     }
