@@ -12,6 +12,8 @@ namespace {
 struct Span {
     size_t object = 0;
     AxisExtent extent;
+    // Across as drawn, before its growth.
+    int64_t drawnCrossLength = 0;
 };
 
 // The largest crossEnd of the spans added so far whose crossStart ranks below a given rank: a Fenwick tree
@@ -74,7 +76,7 @@ public:
             // Drawn by hand, one control may reach a little into the next (a grid a row into the box below it): it
             // still lies before it.
             const int64_t drawnInto = std::min<int64_t>(HandOverlapTwips / 2, e.length / 4);
-            Span s{child, {e.start + drawnInto, e.length - 2 * drawnInto, e.crossStart, e.crossLength}};
+            Span s{child, {e.start + drawnInto, e.length - 2 * drawnInto, e.crossStart, e.crossLength}, e.crossLength};
             if (moves(plan, child, axis.crossSize) || moves(plan, child, axis.crossPosition))
                 s.extent.crossLength += crossGrowth;
             (onHiddenTabPage(o) ? m_hidden : m_shown).push_back(s);
@@ -102,7 +104,26 @@ public:
         return found;
     }
 
+    // Whether `before` comes level with `after` across only as `after` grows or moves across: without that, the two
+    // would never meet.
+    bool levelOnlyAsItGrows(size_t before, size_t after) const {
+        const Span *a = find(before), *b = find(after);
+        return a && b &&
+               !(a->extent.crossStart < b->extent.crossStart + b->drawnCrossLength &&
+                 b->extent.crossStart < a->extent.crossEnd());
+    }
+
 private:
+    const Span* find(size_t object) const {
+        for (const std::vector<Span>* spans : {&m_shown, &m_hidden}) {
+            const auto s =
+                std::find_if(spans->begin(), spans->end(), [&](const Span& x) { return x.object == object; });
+            if (s != spans->end())
+                return &*s;
+        }
+        return nullptr;
+    }
+
     bool farEdgeMoves(const Plan& plan, size_t object) const {
         return moves(plan, object, m_axis.size) || moves(plan, object, m_axis.position);
     }
@@ -162,6 +183,22 @@ void removeRule(Plan& plan, size_t object, ResizeRule rule) {
     plan.remove(object, rule);
 }
 
+// Controls that grow along the axis into a sibling that comes level with them only as it grows or moves across itself
+// (a column widened into the place of the column beside it, which grows down) keep their size along the axis rather
+// than push the sibling away from its caption and its column.
+bool yieldsToGrowthAcross(const Sweep& sweep, Plan& plan, size_t after, const LayoutAxis& axis) {
+    if (!plan.has(after, axis.crossSize) && !plan.has(after, axis.crossPosition))
+        return false;
+    const std::vector<size_t> before = sweep.before(plan, after);
+    if (before.empty() || std::any_of(before.begin(), before.end(), [&](size_t b) {
+            return !sweep.levelOnlyAsItGrows(b, after) || !plan.has(b, axis.size) || plan.has(b, axis.position);
+        }))
+        return false;
+    for (size_t b : before)
+        removeRule(plan, b, axis.size);
+    return true;
+}
+
 } // namespace
 
 void keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan) {
@@ -174,6 +211,8 @@ void keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& chil
             std::vector<size_t> blocked;
             sweep.run(plan, [&](size_t after) {
                 changed = true;
+                if (yieldsToGrowthAcross(sweep, plan, after, *axis))
+                    return;
                 if (mayFollow(layout, after, axis->position)) {
                     removeRule(plan, after, axis->size);
                     plan.add(after, axis->position);

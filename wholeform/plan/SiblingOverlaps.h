@@ -14,7 +14,9 @@
 
 // Makes the children of one owner stay apart: a control in the way of one that grows or moves joins it
 // and moves (keeping its size), as a side panel beside a growing list does; one that cannot move stops the
-// other from growing or moving along that axis. About n log n in the number of children.
+// other from growing or moving along that axis. A control that would grow into a sibling that comes level with it
+// only as that one grows or moves across keeps its size instead: a column stops where the one beside it begins.
+// About n log n in the number of children.
 void keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan);
 
 // The pairs the plan makes overlap, the one before the other first, at most `limit` of them.

@@ -330,6 +330,12 @@ void TestPlanInference::layoutClasses_data() {
         << formWith(frame("fra", 120, 120, 5760, 3760,
                           text("txtPath", 120, 3300, 5100, 285) + button("cmdBrowse", 5280, 3300, 375, 285)))
         << QStringList{"fra width height", "txtPath width bottom", "cmdBrowse right bottom"};
+    QTest::newRow("a grid under its title stops short of the column beside it, which grows down, and both stay")
+        << formWith(control("VB.Label", "lblRight", 3300, 120, 1200, 255) +
+                    control("MSFlexGridLib.MSFlexGrid", "grdRight", 3300, 420, 2580, 600) +
+                    control("VB.Label", "lblLeft", 120, 1200, 1200, 255) +
+                    control("MSFlexGridLib.MSFlexGrid", "grdLeft", 120, 1500, 2700, 1500))
+        << QStringList{"lblRight", "grdRight height", "lblLeft", "grdLeft height"};
 }
 
 void TestPlanInference::layoutClasses() {
