@@ -169,7 +169,8 @@ public:
             joinRows(extents);
         const size_t owner = m_layout.objects[children.front()].owner;
         const bool nested = owner != 0 && !stretchesWithForm(m_layout.objects[owner], axis.horizontal);
-        const std::vector<char> moving = movingGroups(extents, ownerLength, axis, nested, bar);
+        const bool buttonsOnly = nested || (!axis.horizontal && drawnInCorner(extents, ownerLength, fullLength));
+        const std::vector<char> moving = movingGroups(extents, ownerLength, axis, buttonsOnly, bar);
         for (size_t i = 0; i < extents.size(); ++i)
             if (extents[i].role == Extent::Role::Member && moving[groupOf(extents, i)])
                 addIfAllowed(extents[i].object, axis.position);
@@ -218,6 +219,15 @@ private:
         if (drawn < 2 || double(fullLength - last) <= near)
             return fullLength;
         return std::min(fullLength, last + first);
+    }
+
+    // The layout ends short of the owner's far edge and nothing hangs past it: what ends it stands where it was
+    // drawn, under its title, and only buttons there follow the edge down (the last row of fields of a sheet stays
+    // with its section).
+    bool drawnInCorner(const std::vector<Extent>& extents, int64_t ownerLength, int64_t fullLength) const {
+        return ownerLength < fullLength && std::none_of(extents.begin(), extents.end(), [&](const Extent& e) {
+                   return !e.hidden && e.length > 0 && e.end() > fullLength;
+               });
     }
 
     // The children lie in one row: one line across meets them all, or VB aligns their owner as a bar.
@@ -362,9 +372,9 @@ private:
     // A group moves as a whole when all of it starts in the owner's far part and every member may move;
     // else it stays as a whole.
     // Captions follow the field or button they name, never alone; inside a frame or picture box only buttons
-    // move, as developers grow a container and the one control that fills it and leave the rest.
+    // move, as developers grow a container and the one control that fills it and leave the rest; buttonsOnly says so.
     std::vector<char> movingGroups(std::vector<Extent>& extents, int64_t ownerLength, const LayoutAxis& axis,
-                                   bool nested, bool bar) const {
+                                   bool buttonsOnly, bool bar) const {
         std::vector<char> allFar(extents.size(), 1), allMovable(extents.size(), 1), allPastQuarter(extents.size(), 1);
         std::vector<char> anyButton(extents.size(), 0), anyNotLabel(extents.size(), 0), anyPanel(extents.size(), 0);
         std::vector<int64_t> first(extents.size(), INT64_MAX), last(extents.size(), INT64_MIN);
@@ -396,7 +406,7 @@ private:
             // Across, fields and captions chase the edge only chained to a button that ends its row, or as the
             // content of a bar: a button with check boxes or fields after it belongs to a panel that stays whole.
             moving[g] = allMovable[g] && (allFar[g] || rowInFarHalf) && (anyNotLabel[g] || bar) &&
-                        (!nested || anyButton[g]) && (!axis.horizontal || (anyButton[g] && !anyPanel[g]) || bar);
+                        (!buttonsOnly || anyButton[g]) && (!axis.horizontal || (anyButton[g] && !anyPanel[g]) || bar);
         }
         return moving;
     }

@@ -336,6 +336,10 @@ void TestPlanInference::layoutClasses_data() {
                     control("VB.Label", "lblLeft", 120, 1200, 1200, 255) +
                     control("MSFlexGridLib.MSFlexGrid", "grdLeft", 120, 1500, 2700, 1500))
         << QStringList{"lblRight", "grdRight height", "lblLeft", "grdLeft height"};
+    QTest::newRow("the last row of a sheet drawn short of the bottom stays with its section, as no button moves it")
+        << formWith(control("VB.Label", "lblSection", 120, 120, 2000, 255) + text("txtFirst", 1200, 480, 1500, 255) +
+                    control("VB.Label", "lblLast", 120, 1500, 1000, 255) + text("txtLast", 1200, 1500, 2000, 255))
+        << QStringList{"lblSection", "txtFirst", "lblLast", "txtLast width"};
 }
 
 void TestPlanInference::layoutClasses() {
