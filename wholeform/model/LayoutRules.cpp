@@ -37,15 +37,18 @@ void Plan::add(size_t object, ResizeRule rule, GrowthShare share) {
         return;
     }
     rules[object] |= ruleBit(rule);
-    if (share.whole())
-        parts.erase(partKey(object, rule));
-    else
+    if (share.whole()) {
+        if (!parts.empty())
+            parts.erase(partKey(object, rule));
+    } else
         parts[partKey(object, rule)] = share;
 }
 
 void Plan::remove(size_t object, ResizeRule rule) {
     rules[object] &= uint8_t(~ruleBit(rule));
-    parts.erase(partKey(object, rule));
+    // The inference adds and removes rules of every object many times; most plans hold no share at all.
+    if (!parts.empty())
+        parts.erase(partKey(object, rule));
 }
 
 void Plan::clear(size_t object) {

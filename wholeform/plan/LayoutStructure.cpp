@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -223,7 +224,9 @@ void followAnchors(const FormLayout& layout, const std::vector<size_t>& children
     for (size_t child : children)
         if (parkedOutside(layout, child) && !onlyMore)
             plan.clear(child);
-    std::vector<char> attached(layout.objects.size(), 0);
+    // Called for every owner: a mark per object of the form would make a form of many frames quadratic.
+    std::unordered_set<size_t> attached;
+    attached.reserve(children.size());
     // A caption beside its field follows it across and down; one above it only down. Frames first, so that a
     // caption follows its field once the field follows its frame.
     std::vector<std::pair<bool, Attachment>> found;
@@ -232,9 +235,9 @@ void followAnchors(const FormLayout& layout, const std::vector<size_t>& children
             found.emplace_back(horizontal, a);
     std::stable_partition(found.begin(), found.end(), [](const auto& f) { return f.second.inside; });
     for (const auto& [horizontal, a] : found) {
-        if (attached[a.object] || parkedOutside(layout, a.anchor))
+        if (attached.contains(a.object) || parkedOutside(layout, a.anchor))
             continue;
-        attached[a.object] = 1;
+        attached.insert(a.object);
         for (const LayoutAxis& axis : LayoutAxes) {
             const bool along = axis.horizontal == horizontal;
             // After its anchor along the axis it moves with the anchor's far edge; before it or level with it,
