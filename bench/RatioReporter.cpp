@@ -141,11 +141,17 @@ void RatioReporter::printFigure(const Figure& figure) const {
     for (const std::string& part : notes)
         if (!part.empty())
             note += (note.empty() ? "" : "; ") + part;
+    // A memory case's goal is its peak; its times, of a child reading a gigabyte or previewing 100,000 objects
+    // against one that hardly starts, are no comparison of like work, and their ratio follows the machine's load.
+    const bool timeRatio = counter(ours, "peak_MB") <= 0;
     // One pair tells nothing of how far another run may fall.
     char uncertainty[16] = "-";
-    if (figure.pairs > 1)
+    if (figure.pairs > 1 && timeRatio)
         std::snprintf(uncertainty, sizeof uncertainty, "%.1f%%", figure.uncertainty * 100);
-    std::printf("%-28s %11.3f ms %11.3f ms %8.2f %5zu %6s  %s\n", name, figure.ours * 1e3, figure.baseline * 1e3,
-                figure.ratio, figure.pairs, uncertainty, note.c_str());
+    char ratio[16] = "-";
+    if (timeRatio)
+        std::snprintf(ratio, sizeof ratio, "%.2f", figure.ratio);
+    std::printf("%-28s %11.3f ms %11.3f ms %8s %5zu %6s  %s\n", name, figure.ours * 1e3, figure.baseline * 1e3, ratio,
+                figure.pairs, uncertainty, note.c_str());
     std::fflush(stdout);
 }
