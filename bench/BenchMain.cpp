@@ -2,6 +2,7 @@
 // case once on small inputs, to prove that they still work; the exit status is not 0 when any case
 // failed.
 #include "BenchSupport.h"
+#include "FileSystemTime.h"
 #include "MemoryChild.h"
 #include "PairRunner.h"
 #include "RatioReporter.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
 
+    timeSqliteFileSystem();
     const BenchOptions options = smoke ? BenchOptions::smokeRun() : BenchOptions();
     registerItemReading(options);
     registerImport(options);

@@ -133,6 +133,12 @@ void RatioReporter::printFigure(const Figure& figure) const {
         std::snprintf(text, sizeof text, "%.1f vs %.1f MB/s", rate / 1e6, counter(base, "bytes_per_second") / 1e6);
         notes.push_back(text);
     }
+    if (ours.count("fs_s")) {
+        std::snprintf(text, sizeof text, "in the file system %.3f vs %.3f ms, %.0f vs %.0f syncs",
+                      counter(ours, "fs_s") * 1e3, counter(base, "fs_s") * 1e3, counter(ours, "syncs"),
+                      counter(base, "syncs"));
+        notes.push_back(text);
+    }
     if (const double peak = counter(ours, "peak_MB"); peak > 0) {
         std::snprintf(text, sizeof text, "peak %.1f MB vs %.1f MB of the baseline", peak, counter(base, "peak_MB"));
         notes.push_back(text);
