@@ -2,17 +2,40 @@
 // case once on small inputs, to prove that they still work; the exit status is not 0 when any case
 // failed.
 #include "BenchSupport.h"
+#include "FileSystemTime.h"
 #include "MemoryChild.h"
 #include "PairRunner.h"
 #include "RatioReporter.h"
 
 #include <QApplication>
 
+#include <sys/resource.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <regex>
 #include <string>
+
+namespace {
+
+// The other processes of a loaded machine take turns on the cores with the run, and ours loses more
+// by it than a baseline does where it reads on a thread of its own: a ratio then follows how busy the
+// machine is. Above their priority, both sides of a pair get a core whenever they need one. Raised
+// before any thread starts, as every later thread and child inherits it; refused without the right to.
+void raisePriority() {
+    constexpr int Nice = -10;
+    errno = 0;
+    const bool raised = setpriority(PRIO_PROCESS, 0, Nice) == 0;
+    if (raised)
+        std::printf("priority: nice %d\n", Nice);
+    else
+        std::printf("priority: unchanged (%s); the ratios follow the machine's load more\n", std::strerror(errno));
+    std::fflush(stdout);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], ReadItemsFlag) == 0)
@@ -31,12 +54,15 @@ int main(int argc, char** argv) {
     argc = kept;
     argv[argc] = nullptr;
 
+    if (!smoke)
+        raisePriority();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
 
+    timeSqliteFileSystem();
     const BenchOptions options = smoke ? BenchOptions::smokeRun() : BenchOptions();
     registerItemReading(options);
     registerImport(options);

@@ -4,6 +4,7 @@
 #include "BenchDatabase.h"
 #include "BenchSupport.h"
 #include "CodePageCheck.h"
+#include "FileSystemTime.h"
 #include "FormImport.h"
 #include "ItemReader.h"
 
@@ -79,10 +80,12 @@ void ours(benchmark::State& state) {
     const int objects = int(state.range(0));
     const ImportCase& c = importCase(objects);
     QStringList labels;
+    const FileSystemTime before = fileSystemTimeSoFar();
     for (auto _ : state) {
         labels.clear();
         ImportFormFile(c.formPath, c.oursDatabase, [&labels](const QString& label) { labels.append(label); });
     }
+    reportFileSystemTime(state, before);
     finish(state, labels, objects);
 }
 
@@ -120,6 +123,7 @@ void baseline(benchmark::State& state) {
     const int objects = int(state.range(0));
     const ImportCase& c = importCase(objects);
     QStringList labels;
+    const FileSystemTime before = fileSystemTimeSoFar();
     for (auto _ : state) {
         labels.clear();
         BenchDatabase db(c.baselineDatabase);
@@ -129,6 +133,7 @@ void baseline(benchmark::State& state) {
         listRows(db, labels);
         db.exec("COMMIT");
     }
+    reportFileSystemTime(state, before);
     finish(state, labels, objects);
 }
 
@@ -138,6 +143,7 @@ void withNotice(benchmark::State& state) {
     const ImportCase& c = importCase(objects);
     QStringList labels;
     bool noticed = false;
+    const FileSystemTime before = fileSystemTimeSoFar();
     for (auto _ : state) {
         labels.clear();
         const QByteArray bytes = readWholeFile(c.formPath);
@@ -147,6 +153,7 @@ void withNotice(benchmark::State& state) {
                   checkCodePage(bytes, AnsiCodePage(), imported.descriptionEnd.begin, imported.descriptionEnd.line)
                       .has_value();
     }
+    reportFileSystemTime(state, before);
     check(!noticed, "the check noticed the form's own code page");
     finish(state, labels, objects);
 }

@@ -133,6 +133,12 @@ void RatioReporter::printFigure(const Figure& figure) const {
         std::snprintf(text, sizeof text, "%.1f vs %.1f MB/s", rate / 1e6, counter(base, "bytes_per_second") / 1e6);
         notes.push_back(text);
     }
+    if (ours.count("fs_s")) {
+        std::snprintf(text, sizeof text, "in the file system %.3f vs %.3f ms, %.0f vs %.0f syncs",
+                      counter(ours, "fs_s") * 1e3, counter(base, "fs_s") * 1e3, counter(ours, "syncs"),
+                      counter(base, "syncs"));
+        notes.push_back(text);
+    }
     if (const double peak = counter(ours, "peak_MB"); peak > 0) {
         std::snprintf(text, sizeof text, "peak %.1f MB vs %.1f MB of the baseline", peak, counter(base, "peak_MB"));
         notes.push_back(text);
@@ -141,11 +147,17 @@ void RatioReporter::printFigure(const Figure& figure) const {
     for (const std::string& part : notes)
         if (!part.empty())
             note += (note.empty() ? "" : "; ") + part;
+    // A memory case's goal is its peak; its times, of a child reading a gigabyte or previewing 100,000 objects
+    // against one that hardly starts, are no comparison of like work, and their ratio follows the machine's load.
+    const bool timeRatio = counter(ours, "peak_MB") <= 0;
     // One pair tells nothing of how far another run may fall.
     char uncertainty[16] = "-";
-    if (figure.pairs > 1)
+    if (figure.pairs > 1 && timeRatio)
         std::snprintf(uncertainty, sizeof uncertainty, "%.1f%%", figure.uncertainty * 100);
-    std::printf("%-28s %11.3f ms %11.3f ms %8.2f %5zu %6s  %s\n", name, figure.ours * 1e3, figure.baseline * 1e3,
-                figure.ratio, figure.pairs, uncertainty, note.c_str());
+    char ratio[16] = "-";
+    if (timeRatio)
+        std::snprintf(ratio, sizeof ratio, "%.2f", figure.ratio);
+    std::printf("%-28s %11.3f ms %11.3f ms %8s %5zu %6s  %s\n", name, figure.ours * 1e3, figure.baseline * 1e3, ratio,
+                figure.pairs, uncertainty, note.c_str());
     std::fflush(stdout);
 }

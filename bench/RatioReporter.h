@@ -10,7 +10,8 @@
 // One line per case: our figure and the baseline's (the medians of their takes' time an iteration), the
 // ratio (the median of the pairs' ratios, ours / baseline, each pair's two takes run one after the other),
 // how many pairs, how far another run's ratio may fall from it (medianUncertainty), the case's goal and the cost per
-// object, entry or line where the case grows with one. Goals are only printed; nothing is asserted about timing.
+// object, entry or line where the case grows with one. A memory case, judged by its peak, prints its times without
+// a ratio. Goals are only printed; nothing is asserted about timing.
 class RatioReporter {
 public:
     // A smoke run's single iterations on small inputs are judged against no goal.
