@@ -34,13 +34,6 @@ Extent extentOf(const FormLayout& layout, size_t object, const LayoutAxis& axis)
     return e;
 }
 
-// VB's line, or a 3-D line control (b8Line, Hline, Line3D): drawn, no content.
-bool isLine(const LayoutObject& o) {
-    const QString& type = o.row.OBJTYPE;
-    const QStringView className = QStringView(type).sliced(type.indexOf(u'.') + 1);
-    return className.endsWith(u"Line", Qt::CaseInsensitive) || className.startsWith(u"Line", Qt::CaseInsensitive);
-}
-
 // Whether a larger control shows more along the axis: not a caption, a button, a picture or a shape,
 // and down not one line either. A line shows more along its own direction.
 bool showsMoreWhenLarger(const LayoutObject& o, bool horizontal) {
@@ -83,7 +76,7 @@ constexpr int64_t ColumnTwips = 15;
 class Inference {
 public:
     Inference(const FormLayout& layout, const PlanThresholds& t)
-        : m_layout(layout), m_t(t), m_plan(layout.objects.size()) {}
+        : m_layout(layout), m_kinds(layout), m_t(t), m_plan(layout.objects.size()) {}
 
     // The children of one owner along one axis.
     void planChildren(const std::vector<size_t>& children, const LayoutAxis& axis) {
@@ -113,16 +106,15 @@ public:
         for (size_t i : byEnd) {
             Extent& e = extents[i];
             const LayoutObject& o = m_layout.objects[e.object];
-            if (e.length <= 0 && isLine(o))
+            if (e.length <= 0 && m_kinds.is(e.object, ObjectKinds::Line))
                 separators.push_back(i);
             if (e.length <= 0 || e.aligned)
                 continue;
             // Pressed or ticked, never larger, nor higher when it shows one line; nor one whose far part the owner
             // hides, unless it fills the owner from its near edge (a viewer whose border overhangs).
             const bool hiddenPart = e.end() > fullLength + m_t.nearTwips && e.start > m_t.marginTwips;
-            const bool mayGrow = !isButton(o) && o.row.OBJTYPE != u"VB.OptionButton" &&
-                                 o.row.OBJTYPE != u"VB.CheckBox" && !hiddenPart &&
-                                 (axis.horizontal || !showsOneLine(o));
+            const bool mayGrow =
+                !m_kinds.is(e.object, ObjectKinds::Pressed) && !hiddenPart && (axis.horizontal || !showsOneLine(o));
             const bool showsMore = showsMoreWhenLarger(o, axis.horizontal) || (bar && o.row.OBJTYPE == u"VB.Label");
             // Content with nothing between it and the far edge fills up to it, however wide the gap.
             if (mayGrow && isContent(o, e, ownerLength, ownerCross) &&
@@ -162,7 +154,8 @@ public:
             for (size_t b : beside)
                 if (extents[b].role == Extent::Role::Member)
                     extents[groupOf(extents, b)].group = groupOf(extents, i);
-            e.followedByOthers = axis.horizontal && isButton(o) && anyOther(extents, beside);
+            e.followedByOthers =
+                axis.horizontal && m_kinds.is(e.object, ObjectKinds::Button) && anyOther(extents, beside);
         }
         joinColumns(extents);
         if (!axis.horizontal)
@@ -194,9 +187,12 @@ public:
     }
 
     void keepApart(const std::vector<size_t>& children) { keepSiblingsApart(m_layout, children, m_plan); }
-    void followAnchors(const std::vector<size_t>& children) { ::followAnchors(m_layout, children, m_plan); }
+    void followAnchors(const std::vector<size_t>& children, bool onlyMore = false) {
+        ::followAnchors(m_layout, m_kinds, children, m_plan, onlyMore);
+    }
 
     Plan take() { return std::move(m_plan); }
+    const ObjectKinds& kinds() const { return m_kinds; }
 
     const Plan& plan() const { return m_plan; }
     Plan& plan() { return m_plan; }
@@ -290,8 +286,8 @@ private:
     bool anyOther(const std::vector<Extent>& extents, const std::vector<size_t>& beside) const {
         return std::any_of(beside.begin(), beside.end(), [&](size_t b) {
             const LayoutObject& o = m_layout.objects[extents[b].object];
-            return extents[b].role == Extent::Role::Member && !isButton(o) && o.row.OBJTYPE != u"VB.Label" &&
-                   o.row.OBJTYPE != u"VB.Image";
+            return extents[b].role == Extent::Role::Member && !m_kinds.is(extents[b].object, ObjectKinds::Button) &&
+                   o.row.OBJTYPE != u"VB.Label" && o.row.OBJTYPE != u"VB.Image";
         });
     }
 
@@ -300,13 +296,14 @@ private:
     // number or a word, and stays short.
     bool growsUpToButtons(const Extent& e, const std::vector<Extent>& extents,
                           const std::vector<size_t>& beside) const {
-        const auto button = [&](size_t b) { return isButton(m_layout.objects[extents[b].object]); };
+        const auto button = [&](size_t b) { return m_kinds.is(extents[b].object, ObjectKinds::Button); };
         if (!std::any_of(beside.begin(), beside.end(), button))
             return false;
         const int64_t slack = std::min<int64_t>(m_t.overlapTwips, e.length / 2);
         return std::none_of(extents.begin(), extents.end(), [&](const Extent& b) {
             return &b != &e && b.length > 0 && b.hidden == e.hidden && b.end() <= e.start + slack &&
-                   e.start - b.end() <= m_t.nearTwips && overlapsAcross(e, b) && isButton(m_layout.objects[b.object]);
+                   e.start - b.end() <= m_t.nearTwips && overlapsAcross(e, b) &&
+                   m_kinds.is(b.object, ObjectKinds::Button);
         });
     }
 
@@ -389,7 +386,7 @@ private:
             allPastQuarter[g] = allPastQuarter[g] && start >= m_t.farShare / 2 * double(ownerLength);
             allMovable[g] = allMovable[g] && mayFollow(m_layout, extents[i].object, axis.position);
             const LayoutObject& o = m_layout.objects[extents[i].object];
-            anyButton[g] = anyButton[g] || isButton(o);
+            anyButton[g] = anyButton[g] || m_kinds.is(extents[i].object, ObjectKinds::Button);
             anyPanel[g] = anyPanel[g] || extents[i].followedByOthers;
             anyNotLabel[g] = anyNotLabel[g] || o.row.OBJTYPE != u"VB.Label";
             ++members[g];
@@ -419,6 +416,7 @@ private:
     }
 
     const FormLayout& m_layout;
+    const ObjectKinds m_kinds;
     const PlanThresholds& m_t;
     Plan m_plan;
 };
@@ -433,13 +431,15 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
     Inference inference(layout, thresholds);
     if (layout.objects.front().fixedSize)
         return inference.take();
+    const ObjectKinds& kinds = inference.kinds();
+    const unsigned placed = ObjectKinds::RunTimeSize | ObjectKinds::Line;
     std::vector<std::vector<size_t>> children(layout.objects.size()), siblings(layout.objects.size());
     for (size_t i = 1; i < layout.objects.size(); ++i)
-        if (hasRunTimeSize(layout.objects[i]) || isLine(layout.objects[i]))
+        if (kinds.is(i, placed))
             siblings[layout.objects[i].owner].push_back(i);
     for (size_t i = 1; i < layout.objects.size(); ++i) {
         const LayoutObject& o = layout.objects[i];
-        if ((hasRunTimeSize(o) || isLine(o)) && !parkedOutside(layout, i) && !placedByTheProgram(o) &&
+        if (kinds.is(i, placed) && !parkedOutside(layout, i) && !placedByTheProgram(o) &&
             shownTwin(layout, siblings[o.owner], i) == SIZE_MAX)
             children[o.owner].push_back(i);
     }
@@ -456,8 +456,8 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
         // Parked controls get no rule of their own, but nothing may grow over them either. A field that moved out of
         // the way takes its caption along.
         inference.keepApart(siblings[owner]);
-        ::followAnchors(layout, children[owner], inference.plan(), true);
+        inference.followAnchors(children[owner], true);
         inference.keepApart(siblings[owner]);
     }
-    return inferShares(layout, inference.take(), thresholds);
+    return inferShares(layout, kinds, inference.take(), thresholds);
 }

@@ -188,14 +188,14 @@ private:
 
 } // namespace
 
-Plan inferShares(const FormLayout& layout, Plan plan, const PlanThresholds& thresholds) {
+Plan inferShares(const FormLayout& layout, const ObjectKinds& kinds, Plan plan, const PlanThresholds& thresholds) {
     if (layout.objects.front().fixedSize)
         return plan;
     std::vector<std::vector<size_t>> children(layout.objects.size());
     std::vector<char> paged(layout.objects.size(), 0);
     for (size_t i = 1; i < layout.objects.size(); ++i) {
         const LayoutObject& o = layout.objects[i];
-        if (!hasRunTimeSize(o) || o.align != 0)
+        if (!kinds.is(i, ObjectKinds::RunTimeSize) || o.align != 0)
             continue;
         children[o.owner].push_back(i);
         // The pages of a tab control lie over each other: their controls are no row.

@@ -3,6 +3,7 @@
 #include "FormLayout.h"
 #include "InferPlan.h"
 #include "LayoutRules.h"
+#include "LayoutStructure.h"
 
 // The shares of the growth that the design says plainly, on top of the inferred plan, along each axis of an owner
 // that grows: a control or a row of controls that none of the plan's rules moves and whose margins to the owner's
@@ -12,4 +13,4 @@
 // follows the growth along this one, one widening (the first widens by 1/k, the next moves
 // by 1/k and widens by 1/k, and so on), and what lies in the column of one of them moves with its near or far
 // edge. Only rules that refusalOf allows are given; about n log n in the number of objects.
-Plan inferShares(const FormLayout& layout, Plan plan, const PlanThresholds& thresholds);
+Plan inferShares(const FormLayout& layout, const ObjectKinds& kinds, Plan plan, const PlanThresholds& thresholds);

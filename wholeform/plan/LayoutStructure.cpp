@@ -48,6 +48,15 @@ int64_t overlap(int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
 
 } // namespace
 
+ObjectKinds::ObjectKinds(const FormLayout& layout) : m_kinds(layout.objects.size(), 0) {
+    for (size_t i = 0; i < layout.objects.size(); ++i) {
+        const LayoutObject& o = layout.objects[i];
+        m_kinds[i] = uint16_t((isCaption(o) ? Caption : 0) | (isSpin(o) ? Spin : 0) | (isButton(o) ? Button : 0) |
+                              (isPressed(o) ? Pressed : 0) | (isShape(o) ? Shape : 0) | (isField(o) ? Field : 0) |
+                              (isLine(o) ? Line : 0) | (hasRunTimeSize(o) ? RunTimeSize : 0));
+    }
+}
+
 bool isButton(const LayoutObject& o) {
     const QString& type = o.row.OBJTYPE;
     if (type == u"VB.OptionButton")
@@ -57,6 +66,12 @@ bool isButton(const LayoutObject& o) {
     return className.contains(u"Button", Qt::CaseInsensitive) || className.contains(u"Btn", Qt::CaseInsensitive) ||
            name.startsWith(u"cmd", Qt::CaseInsensitive) || name.startsWith(u"btn", Qt::CaseInsensitive) ||
            name.startsWith(u"Command", Qt::CaseInsensitive);
+}
+
+bool isLine(const LayoutObject& o) {
+    const QString& type = o.row.OBJTYPE;
+    const QStringView className = QStringView(type).sliced(type.indexOf(u'.') + 1);
+    return className.endsWith(u"Line", Qt::CaseInsensitive) || className.startsWith(u"Line", Qt::CaseInsensitive);
 }
 
 bool showsOneLine(const LayoutObject& o) {
@@ -82,6 +97,11 @@ bool parkedOutside(const FormLayout& layout, size_t object) {
 }
 
 std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<size_t>& children, bool horizontal) {
+    return attachments(layout, ObjectKinds(layout), children, horizontal);
+}
+
+std::vector<Attachment> attachments(const FormLayout& layout, const ObjectKinds& kinds,
+                                    const std::vector<size_t>& children, bool horizontal) {
     const LayoutAxis& axis = horizontal ? Across : Down;
     struct Placed {
         size_t object;
@@ -98,10 +118,10 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
         Placed p{child, axisExtent(o, axis), onHiddenTabPage(o)};
         if (p.extent.length <= 0 || p.extent.crossLength <= 0)
             continue;
-        p.headed = !horizontal && isPressed(o);
-        if (isShape(o))
+        p.headed = !horizontal && kinds.is(child, ObjectKinds::Pressed);
+        if (kinds.is(child, ObjectKinds::Shape))
             shapes.push_back(p);
-        else if (isField(o) || p.headed)
+        else if (kinds.is(child, ObjectKinds::Field) || p.headed)
             fields.push_back(p);
     }
     std::sort(fields.begin(), fields.end(),
@@ -112,7 +132,8 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
     std::vector<Attachment> found;
     for (size_t object : children) {
         const LayoutObject& o = layout.objects[object];
-        const bool caption = isCaption(o), spin = isSpin(o);
+        const bool caption = kinds.is(object, ObjectKinds::Caption), spin = kinds.is(object, ObjectKinds::Spin);
+        const bool framable = !kinds.is(object, ObjectKinds::Shape);
         const AxisExtent e = axisExtent(o, axis);
         const bool hidden = onHiddenTabPage(o);
         if (e.length <= 0 || e.crossLength <= 0)
@@ -122,7 +143,7 @@ std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<
         // Inside a shape: the smallest shape around it is its frame.
         for (const Placed& shape : shapes) {
             const AxisExtent& f = shape.extent;
-            if (shape.object != object && shape.hidden == hidden && !isShape(o) && f.start <= e.start &&
+            if (shape.object != object && shape.hidden == hidden && framable && f.start <= e.start &&
                 e.end() <= f.end() && f.crossStart <= e.crossStart && e.crossEnd() <= f.crossEnd() &&
                 f.length * f.crossLength < frameArea) {
                 frameArea = f.length * f.crossLength;
@@ -220,7 +241,12 @@ void followShownTwins(const FormLayout& layout, const std::vector<size_t>& sibli
     }
 }
 
-void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan, bool onlyMore) {
+void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan) {
+    followAnchors(layout, ObjectKinds(layout), children, plan);
+}
+
+void followAnchors(const FormLayout& layout, const ObjectKinds& kinds, const std::vector<size_t>& children, Plan& plan,
+                   bool onlyMore) {
     for (size_t child : children)
         if (parkedOutside(layout, child) && !onlyMore)
             plan.clear(child);
@@ -231,7 +257,7 @@ void followAnchors(const FormLayout& layout, const std::vector<size_t>& children
     // caption follows its field once the field follows its frame.
     std::vector<std::pair<bool, Attachment>> found;
     for (const bool horizontal : {true, false})
-        for (const Attachment& a : attachments(layout, children, horizontal))
+        for (const Attachment& a : attachments(layout, kinds, children, horizontal))
             found.emplace_back(horizontal, a);
     std::stable_partition(found.begin(), found.end(), [](const auto& f) { return f.second.inside; });
     for (const auto& [horizontal, a] : found) {

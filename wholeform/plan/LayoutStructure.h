@@ -20,6 +20,33 @@ bool isButton(const LayoutObject& o);
 // Whether the control shows one line of text: a text box no higher than a line, a combo box, a drive list.
 bool showsOneLine(const LayoutObject& o);
 
+// VB's line, or a 3-D line control (b8Line, Hline, Line3D): drawn, no content.
+bool isLine(const LayoutObject& o);
+
+// What the passes of the plan ask of each object's type and name, asked once per object: each question searches
+// strings, and the passes ask it of every object again and again. Made for one plan and dropped with it.
+class ObjectKinds {
+public:
+    enum Kind : uint16_t {
+        Caption = 1 << 0,
+        Spin = 1 << 1,
+        Button = 1 << 2,
+        // A button, a check box or an option.
+        Pressed = 1 << 3,
+        Shape = 1 << 4,
+        // A control a caption names.
+        Field = 1 << 5,
+        Line = 1 << 6,
+        RunTimeSize = 1 << 7,
+    };
+    explicit ObjectKinds(const FormLayout& layout);
+    // Whether the object is of any of the kinds.
+    bool is(size_t object, unsigned kinds) const { return (m_kinds[object] & kinds) != 0; }
+
+private:
+    std::vector<uint16_t> m_kinds;
+};
+
 // A control attached to another of the same owner along one axis: a caption before or after the field it
 // names, a spin button against its box, a control inside a shape drawn as its frame. `before` says whether it
 // lies before its anchor along the axis (a caption left of its field) rather than after it or inside it.
@@ -31,12 +58,16 @@ struct Attachment {
 };
 
 // The attachments among the children of one owner along one axis, each object at most once.
+std::vector<Attachment> attachments(const FormLayout& layout, const ObjectKinds& kinds,
+                                    const std::vector<size_t>& children, bool horizontal);
 std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<size_t>& children, bool horizontal);
 
 // Makes each attached control follow its anchor along both axes: it moves as the anchor's edge it faces moves
 // and never grows. Controls more than half outside their owner, parked there by the program, get no rule.
 // onlyMore: only moves are added, as once siblings were kept apart, a move taken away could make two meet.
-void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan, bool onlyMore = false);
+void followAnchors(const FormLayout& layout, const ObjectKinds& kinds, const std::vector<size_t>& children, Plan& plan,
+                   bool onlyMore = false);
+void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan);
 
 // The shown sibling on whose place a control saved hidden lies (a page over a page, a panel the program swaps
 // in), SIZE_MAX when none does.
