@@ -5,8 +5,6 @@
 #include "LayoutStructure.h"
 #include "SiblingOverlaps.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace {
@@ -34,30 +32,15 @@ Extent extentOf(const FormLayout& layout, size_t object, const LayoutAxis& axis)
     return e;
 }
 
-// Whether a larger control shows more along the axis: not a caption, a button, a picture or a shape,
-// and down not one line either. A line shows more along its own direction.
-bool showsMoreWhenLarger(const LayoutObject& o, bool horizontal) {
-    static const QStringList fixedContent{"VB.Label", "VB.CommandButton", "VB.CheckBox", "VB.OptionButton",
-                                          "VB.Image", "VB.Shape",         "VB.Timer"};
-    static const QStringList oneHigh{"VB.HScrollBar", "VB.Data", "MSComctlLib.ProgressBar", "MSComctlLib.Slider"};
-    if (isLine(o)) {
-        const AxisExtent e = axisExtent(o, Across);
-        return horizontal ? e.length > e.crossLength : e.crossLength > e.length;
-    }
-    if (fixedContent.contains(o.row.OBJTYPE))
-        return false;
-    if (horizontal)
-        return o.row.OBJTYPE != u"VB.VScrollBar";
-    return !oneHigh.contains(o.row.OBJTYPE) && !showsOneLine(o);
-}
-
 // The main content of its owner along an axis: a list, grid, tree, memo, browser or drawing area, or a large
 // picture box or frame, which developers stretch to the edge when nothing lies between.
-bool isContent(const LayoutObject& o, const AxisExtent& e, int64_t ownerLength, int64_t ownerCross) {
+bool isContent(const LayoutObject& o, const ObjectKinds& kinds, const Extent& e, int64_t ownerLength,
+               int64_t ownerCross) {
     const QString& type = o.row.OBJTYPE;
     if (type == u"VB.PictureBox" || type == u"VB.Frame")
         return 2 * e.length >= ownerLength && 2 * e.crossLength >= ownerCross;
-    return !isLine(o) && showsMoreWhenLarger(o, false) && showsMoreWhenLarger(o, true);
+    return !kinds.is(e.object, ObjectKinds::Line) && kinds.showsMore(e.object, false) &&
+           kinds.showsMore(e.object, true);
 }
 
 bool overlapsAcross(const Extent& a, const Extent& b) {
@@ -113,11 +96,12 @@ public:
             // Pressed or ticked, never larger, nor higher when it shows one line; nor one whose far part the owner
             // hides, unless it fills the owner from its near edge (a viewer whose border overhangs).
             const bool hiddenPart = e.end() > fullLength + m_t.nearTwips && e.start > m_t.marginTwips;
-            const bool mayGrow =
-                !m_kinds.is(e.object, ObjectKinds::Pressed) && !hiddenPart && (axis.horizontal || !showsOneLine(o));
-            const bool showsMore = showsMoreWhenLarger(o, axis.horizontal) || (bar && o.row.OBJTYPE == u"VB.Label");
+            const bool mayGrow = !m_kinds.is(e.object, ObjectKinds::Pressed) && !hiddenPart &&
+                                 (axis.horizontal || !m_kinds.is(e.object, ObjectKinds::OneLine));
+            const bool showsMore =
+                m_kinds.showsMore(e.object, axis.horizontal) || (bar && m_kinds.is(e.object, ObjectKinds::Caption));
             // Content with nothing between it and the far edge fills up to it, however wide the gap.
-            if (mayGrow && isContent(o, e, ownerLength, ownerCross) &&
+            if (mayGrow && isContent(o, m_kinds, e, ownerLength, ownerCross) &&
                 double(e.start) < m_t.farShare * double(ownerLength) && nothingBeyond(e, extents, byStart)) {
                 e.role = Extent::Role::Grows;
                 addIfAllowed(e.object, axis.size);
@@ -136,7 +120,7 @@ public:
             // list or memo above the buttons; buttons, captions and pictures move with them instead.
             // A one-line field grows only up to a button, as the search box before its Go: beside fields it stays
             // short. Drawn near the edge itself, it still grows up to its button rather than leave its caption.
-            const bool oneLine = axis.horizontal && showsOneLine(o);
+            const bool oneLine = axis.horizontal && m_kinds.is(e.object, ObjectKinds::OneLine);
             const bool growsUpToThem = (!direct || (oneLine && !beside.empty())) && mayGrow && showsMore &&
                                        (double(e.start) < m_t.farShare * double(ownerLength) ||
                                         double(e.crossLength) >= m_t.spanShare * double(ownerCross)) &&
@@ -287,7 +271,7 @@ private:
         return std::any_of(beside.begin(), beside.end(), [&](size_t b) {
             const LayoutObject& o = m_layout.objects[extents[b].object];
             return extents[b].role == Extent::Role::Member && !m_kinds.is(extents[b].object, ObjectKinds::Button) &&
-                   o.row.OBJTYPE != u"VB.Label" && o.row.OBJTYPE != u"VB.Image";
+                   !m_kinds.is(extents[b].object, ObjectKinds::Caption) && o.row.OBJTYPE != u"VB.Image";
         });
     }
 
@@ -385,10 +369,9 @@ private:
             allFar[g] = allFar[g] && start >= m_t.farShare * double(ownerLength) - m_t.overlapTwips;
             allPastQuarter[g] = allPastQuarter[g] && start >= m_t.farShare / 2 * double(ownerLength);
             allMovable[g] = allMovable[g] && mayFollow(m_layout, extents[i].object, axis.position);
-            const LayoutObject& o = m_layout.objects[extents[i].object];
             anyButton[g] = anyButton[g] || m_kinds.is(extents[i].object, ObjectKinds::Button);
             anyPanel[g] = anyPanel[g] || extents[i].followedByOthers;
-            anyNotLabel[g] = anyNotLabel[g] || o.row.OBJTYPE != u"VB.Label";
+            anyNotLabel[g] = anyNotLabel[g] || !m_kinds.is(extents[i].object, ObjectKinds::Caption);
             ++members[g];
             first[g] = std::min(first[g], extents[i].start);
             last[g] = std::max(last[g], extents[i].end());

@@ -2,8 +2,6 @@
 
 #include "LayoutAxis.h"
 
-#include <QStringList>
-
 #include <algorithm>
 #include <unordered_set>
 
@@ -15,64 +13,11 @@ constexpr int64_t CaptionGapTwips = 360;
 // A spin button touches its box, or nearly: a pixel or two of drawing.
 constexpr int64_t SpinGapTwips = 60;
 
-bool isCaption(const LayoutObject& o) {
-    return o.row.OBJTYPE == u"VB.Label";
-}
-
-bool isSpin(const LayoutObject& o) {
-    const QString& type = o.row.OBJTYPE;
-    return type == u"VB.VScrollBar" || type.contains(u"UpDown", Qt::CaseInsensitive) ||
-           type.contains(u"Spin", Qt::CaseInsensitive);
-}
-
-// Pressed or ticked rather than read.
-bool isPressed(const LayoutObject& o) {
-    return isButton(o) || o.row.OBJTYPE == u"VB.CheckBox" || o.row.OBJTYPE == u"VB.OptionButton";
-}
-
-bool isShape(const LayoutObject& o) {
-    return o.row.OBJTYPE == u"VB.Shape";
-}
-
-// A control a caption names: one that holds a value the user reads or types.
-bool isField(const LayoutObject& o) {
-    static const QStringList notFields{"VB.Label", "VB.CommandButton", "VB.Shape",        "VB.Line",
-                                       "VB.Image", "VB.Timer",         "VB.OptionButton", "VB.CheckBox",
-                                       "VB.Frame", "VB.PictureBox",    "VB.HScrollBar",   "VB.VScrollBar"};
-    return !notFields.contains(o.row.OBJTYPE) && !isSpin(o);
-}
-
 int64_t overlap(int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
     return std::min(a1, b1) - std::max(a0, b0);
 }
 
 } // namespace
-
-ObjectKinds::ObjectKinds(const FormLayout& layout) : m_kinds(layout.objects.size(), 0) {
-    for (size_t i = 0; i < layout.objects.size(); ++i) {
-        const LayoutObject& o = layout.objects[i];
-        m_kinds[i] = uint16_t((isCaption(o) ? Caption : 0) | (isSpin(o) ? Spin : 0) | (isButton(o) ? Button : 0) |
-                              (isPressed(o) ? Pressed : 0) | (isShape(o) ? Shape : 0) | (isField(o) ? Field : 0) |
-                              (isLine(o) ? Line : 0) | (hasRunTimeSize(o) ? RunTimeSize : 0));
-    }
-}
-
-bool isButton(const LayoutObject& o) {
-    const QString& type = o.row.OBJTYPE;
-    if (type == u"VB.OptionButton")
-        return false;
-    const QStringView className = QStringView(type).sliced(type.indexOf(u'.') + 1);
-    const QString& name = o.row.OBJNAME;
-    return className.contains(u"Button", Qt::CaseInsensitive) || className.contains(u"Btn", Qt::CaseInsensitive) ||
-           name.startsWith(u"cmd", Qt::CaseInsensitive) || name.startsWith(u"btn", Qt::CaseInsensitive) ||
-           name.startsWith(u"Command", Qt::CaseInsensitive);
-}
-
-bool isLine(const LayoutObject& o) {
-    const QString& type = o.row.OBJTYPE;
-    const QStringView className = QStringView(type).sliced(type.indexOf(u'.') + 1);
-    return className.endsWith(u"Line", Qt::CaseInsensitive) || className.startsWith(u"Line", Qt::CaseInsensitive);
-}
 
 bool showsOneLine(const LayoutObject& o) {
     const QString& type = o.row.OBJTYPE;

@@ -2,6 +2,7 @@
 
 #include "FormLayout.h"
 #include "LayoutRules.h"
+#include "ObjectKinds.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,39 +14,8 @@
 // line, and never grows down.
 inline constexpr int32_t OneLineTwips = 585;
 
-// A button, by its type or its name: VB's own, or a third-party one (ctlXPButton, lvButtons...), and controls
-// named cmd..., btn... or Command...: pressed, not read, so never wider.
-bool isButton(const LayoutObject& o);
-
 // Whether the control shows one line of text: a text box no higher than a line, a combo box, a drive list.
 bool showsOneLine(const LayoutObject& o);
-
-// VB's line, or a 3-D line control (b8Line, Hline, Line3D): drawn, no content.
-bool isLine(const LayoutObject& o);
-
-// What the passes of the plan ask of each object's type and name, asked once per object: each question searches
-// strings, and the passes ask it of every object again and again. Made for one plan and dropped with it.
-class ObjectKinds {
-public:
-    enum Kind : uint16_t {
-        Caption = 1 << 0,
-        Spin = 1 << 1,
-        Button = 1 << 2,
-        // A button, a check box or an option.
-        Pressed = 1 << 3,
-        Shape = 1 << 4,
-        // A control a caption names.
-        Field = 1 << 5,
-        Line = 1 << 6,
-        RunTimeSize = 1 << 7,
-    };
-    explicit ObjectKinds(const FormLayout& layout);
-    // Whether the object is of any of the kinds.
-    bool is(size_t object, unsigned kinds) const { return (m_kinds[object] & kinds) != 0; }
-
-private:
-    std::vector<uint16_t> m_kinds;
-};
 
 // A control attached to another of the same owner along one axis: a caption before or after the field it
 // names, a spin button against its box, a control inside a shape drawn as its frame. `before` says whether it
