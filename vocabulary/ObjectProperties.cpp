@@ -8,7 +8,7 @@
 namespace {
 
 struct TypeAccess {
-    const char16_t* type;
+    QStringView type;
     // In Move's order: Left, Top, Width, Height.
     std::array<PropertyAccess, 4> access;
 };
@@ -46,8 +46,9 @@ constexpr std::array<TypeAccess, 15> TypesThatDiffer{{
 
 PropertyAccess sizePropertyAccess(const QString& objectType, SizeProperty property) {
     const auto known = std::find_if(TypesThatDiffer.begin(), TypesThatDiffer.end(), [&](const TypeAccess& t) {
-        // VB reads type names in any case; refusing too much is the safe side.
-        return QStringView(t.type).compare(objectType, Qt::CaseInsensitive) == 0;
+        // VB reads type names in any case; refusing too much is the safe side. Folding keeps the length, and
+        // most types of a form are of another length than every name here: the cheap test first.
+        return t.type.size() == objectType.size() && t.type.compare(objectType, Qt::CaseInsensitive) == 0;
     });
     if (known == TypesThatDiffer.end())
         return PropertyAccess::ReadWrite;
