@@ -12,53 +12,100 @@
 #include <QSet>
 #include <QStringList>
 
-#include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace {
 
-const QString LineEnd = QStringLiteral("\r\n");
-const QString Indent = QStringLiteral("    ");
+// The procedure is one text appended to, not lines joined: a form of many objects writes one or two statements
+// per object, and a QString per piece of them cost more than all the rest.
+const QLatin1String LineEnd("\r\n");
+const QLatin1String Indent("    ");
 
-QString pixelsPerTwip(bool horizontal) {
-    return horizontal ? QStringLiteral("Screen.TwipsPerPixelX") : QStringLiteral("Screen.TwipsPerPixelY");
+QLatin1String pixelsPerTwip(bool horizontal) {
+    return horizontal ? QLatin1String("Screen.TwipsPerPixelX") : QLatin1String("Screen.TwipsPerPixelY");
+}
+
+void appendNumber(QString& out, int64_t number) {
+    std::array<char, 24> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    out += QLatin1String(digits.data(), end);
 }
 
 // " - 705", " + 705" or nothing, with the amount in the given units.
-QString minus(int64_t twips, const QString& divisor = {}) {
+void appendMinus(QString& out, int64_t twips, QLatin1String divisor = {}) {
     if (twips == 0)
-        return {};
-    const QString amount =
-        QString::number(twips < 0 ? -twips : twips) + (divisor.isEmpty() ? QString() : QStringLiteral(" / ") + divisor);
-    return (twips < 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + amount;
+        return;
+    out += twips < 0 ? QLatin1String(" + ") : QLatin1String(" - ");
+    appendNumber(out, twips < 0 ? -twips : twips);
+    if (!divisor.isEmpty()) {
+        out += QLatin1String(" / ");
+        out += divisor;
+    }
 }
 
 // reference - twips, read in one unit and written in another.
-QString expression(const QString& reference, ScaleUnit from, ScaleUnit to, int64_t twips, bool horizontal) {
-    const QString perPixel = pixelsPerTwip(horizontal);
-    if (from == to)
-        return reference + minus(twips, to == ScaleUnit::Pixels ? perPixel : QString());
-    if (from == ScaleUnit::Pixels)
-        return reference + QStringLiteral(" * ") + perPixel + minus(twips);
-    if (twips == 0)
-        return reference + QStringLiteral(" / ") + perPixel;
-    return QStringLiteral("(") + reference + minus(twips) + QStringLiteral(") / ") + perPixel;
+void appendExpression(QString& out, const QString& reference, ScaleUnit from, ScaleUnit to, int64_t twips,
+                      bool horizontal) {
+    const QLatin1String perPixel = pixelsPerTwip(horizontal);
+    if (from == to) {
+        out += reference;
+        appendMinus(out, twips, to == ScaleUnit::Pixels ? perPixel : QLatin1String());
+    } else if (from == ScaleUnit::Pixels) {
+        out += reference;
+        out += QLatin1String(" * ");
+        out += perPixel;
+        appendMinus(out, twips);
+    } else if (twips == 0) {
+        out += reference;
+        out += QLatin1String(" / ");
+        out += perPixel;
+    } else {
+        out += u'(';
+        out += reference;
+        appendMinus(out, twips);
+        out += QLatin1String(") / ");
+        out += perPixel;
+    }
+}
+
+void appendLiteral(QString& out, int64_t twips, ScaleUnit unit, bool horizontal) {
+    appendNumber(out, twips);
+    if (unit == ScaleUnit::Pixels) {
+        out += QLatin1String(" / ");
+        out += pixelsPerTwip(horizontal);
+    }
 }
 
 QString literal(int64_t twips, ScaleUnit unit, bool horizontal) {
-    return QString::number(twips) +
-           (unit == ScaleUnit::Pixels ? QStringLiteral(" / ") + pixelsPerTwip(horizontal) : QString());
+    QString text;
+    appendLiteral(text, twips, unit, horizontal);
+    return text;
 }
 
-// The names the form's controls take, as VB compares them.
+// Whether folding the name could give one of freeName's: a letter and digits. Folding every name of a form costs
+// more than the rest of the procedure; a name outside ASCII may fold into ASCII, so it is folded.
+bool mayBeLocal(const QString& name) {
+    bool shaped = !name.isEmpty();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80)
+            return true;
+        shaped = shaped && (i == 0 ? (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') : c >= u'0' && c <= u'9');
+    }
+    return shaped;
+}
+
+// The names of the form's controls that freeName could want, as VB compares them.
 QSet<QString> takenNames(const FormLayout& layout) {
     QSet<QString> taken;
     for (size_t i = 1; i < layout.objects.size(); ++i)
-        taken.insert(labelKey(layout.objects[i].row.OBJNAME));
+        if (mayBeLocal(layout.objects[i].row.OBJNAME))
+            taken.insert(labelKey(layout.objects[i].row.OBJNAME));
     return taken;
 }
 
-// A name for a local variable that no control of the form uses.
+// A name for a local variable that no control of the form uses: the wanted letter, else it and a number.
 QString freeName(const QSet<QString>& taken, const QString& wanted) {
     for (int n = 0;; ++n) {
         const QString name = n == 0 ? wanted : wanted + QString::number(n);
@@ -67,15 +114,14 @@ QString freeName(const QSet<QString>& taken, const QString& wanted) {
     }
 }
 
-// "(base)" where more than a product or quotient follows it.
-QString grouped(const QString& base, bool additive) {
-    return additive ? QStringLiteral("(") + base + u')' : base;
-}
-
 // The share of the growth as a factor: " / 2", " * 2 / 3".
-QString factor(GrowthShare share) {
-    return (share.numerator == 1 ? QString() : QStringLiteral(" * %1").arg(share.numerator)) +
-           QStringLiteral(" / %1").arg(share.denominator);
+void appendFactor(QString& out, GrowthShare share) {
+    if (share.numerator != 1) {
+        out += QLatin1String(" * ");
+        appendNumber(out, share.numerator);
+    }
+    out += QLatin1String(" / ");
+    appendNumber(out, share.denominator);
 }
 
 // Where an object's edge ends up along one axis: the design place of its near or far edge (twips in its owner)
@@ -85,6 +131,15 @@ struct EdgeMove {
     GrowthShare share = WholeGrowth;
 };
 
+// The rule that assigns each of Move's arguments.
+constexpr std::array<ResizeRule, 4> rulesByMoveArgument() {
+    std::array<ResizeRule, 4> rules{};
+    for (const RuleFacts& facts : RuleTable)
+        rules[moveArgumentIndex(facts.property)] = facts.rule;
+    return rules;
+}
+constexpr std::array<ResizeRule, 4> RuleOfMoveArgument = rulesByMoveArgument();
+
 // Writes the statements of the controls: one per control, a Move where more than one of its Left, Top,
 // Width and Height change; a line gets one assignment per end that moves.
 class Statements {
@@ -92,30 +147,31 @@ public:
     Statements(const FormLayout& layout, const QString& formWidth, const QString& formHeight)
         : m_layout(layout), m_formWidth(formWidth), m_formHeight(formHeight) {}
 
-    // The control's statements; none when the plan gives it no rule.
-    QStringList of(size_t object, const Plan& plan) {
-        if (isVbLine(m_layout.objects[object]))
-            return lineOf(object, plan);
-        std::array<QString, 4> shown, hidden;
-        bool any = false;
-        for (ResizeRule rule : AllResizeRules) {
-            if (!plan.has(object, rule))
-                continue;
-            any = true;
-            const size_t slot = moveArgumentIndex(factsOf(rule).property);
-            const EdgeMove move{designValue(m_layout.objects[object], factsOf(rule).property),
-                                plan.share(object, rule)};
-            shown[slot] = value(object, rule, move, 0);
-            hidden[slot] = rule == ResizeRule::KeepRightGap && followsTabPages(m_layout, object)
-                               ? value(object, rule, move, HiddenTabOffset)
-                               : shown[slot];
+    // Appends the control's statements, each indented and ended; none when the plan gives it no rule.
+    void write(size_t object, const Plan& plan, QString& out) {
+        if (plan.rules[object] == 0)
+            return;
+        m_name = codeName(m_layout, object);
+        if (isVbLine(m_layout.objects[object])) {
+            writeLine(object, plan, out);
+            return;
         }
-        if (!any)
-            return {};
-        if (shown == hidden)
-            return {change(object, shown)};
-        return {pageTest(object, plan, QStringLiteral("Left")) + change(object, hidden) + QStringLiteral(" Else ") +
-                change(object, shown)};
+        out += Indent;
+        if (!plan.has(object, ResizeRule::KeepRightGap) || !followsTabPages(m_layout, object)) {
+            change(object, plan, 0, out);
+            out += LineEnd;
+            return;
+        }
+        QString shown, hidden;
+        change(object, plan, 0, shown);
+        change(object, plan, HiddenTabOffset, hidden);
+        if (shown != hidden) {
+            pageTest(object, plan, QLatin1String("Left"), out);
+            out += hidden;
+            out += QLatin1String(" Else ");
+        }
+        out += shown;
+        out += LineEnd;
     }
 
     bool usesWidth() const { return m_usedWidth; }
@@ -138,38 +194,49 @@ private:
     }
 
     // What the property becomes: its design value and the share of the growth of the owner's reference, in the
-    // units of the object; all of the growth reads as the reference less the design gap.
-    QString value(size_t object, ResizeRule rule, const EdgeMove& move, int64_t extraTwips) {
+    // units of the object; all of the growth reads as the reference less the design gap. extraTwips moves the
+    // near edge of a control of a hidden tab page to the left.
+    void value(size_t object, ResizeRule rule, const EdgeMove& move, int64_t extraTwips, QString& out) {
         const LayoutObject& o = m_layout.objects[object];
         const size_t ownerIndex = o.owner;
         const LayoutObject& owner = m_layout.objects[ownerIndex];
         const bool horizontal = factsOf(rule).horizontal;
-        QString reference;
+        const QString* reference = &m_reference;
         ScaleUnit from = referenceUnit(m_layout, object);
         if (byForm(object, horizontal)) {
-            reference = horizontal ? m_formWidth : m_formHeight;
+            reference = horizontal ? &m_formWidth : &m_formHeight;
             (horizontal ? m_usedWidth : m_usedHeight) = true;
             from = m_layout.objects.front().innerUnit;
         } else {
-            reference = codeName(m_layout, ownerIndex) + u'.' + (owner.hasScale ? QStringLiteral("Scale") : QString()) +
-                        sizePropertyName(factsOf(rule).ownerProperty);
+            m_reference = codeName(m_layout, ownerIndex);
+            m_reference += u'.';
+            if (owner.hasScale)
+                m_reference += QLatin1String("Scale");
+            m_reference += sizePropertyName(factsOf(rule).ownerProperty);
         }
         const ScaleUnit to = targetUnit(m_layout, object);
         const int64_t start = move.design - extraTwips;
         const int64_t designRef = designReference(object, rule);
-        if (move.share.whole())
-            return expression(reference, from, to, designRef - start, horizontal);
+        if (move.share.whole()) {
+            appendExpression(out, *reference, from, to, designRef - start, horizontal);
+            return;
+        }
         // (R - K) * n / d with K = R0 - v0 * d / n is v0 + (R - R0) * n / d, as a centred control's (W - 1200) / 2;
         // where that K is no whole number, or less than nothing, the design value follows the share of the growth.
         const GrowthShare share = move.share;
         const int64_t scaled = start * share.denominator;
         const bool exact = scaled % share.numerator == 0 && designRef - scaled / share.numerator >= 0;
         const int64_t k = exact ? designRef - scaled / share.numerator : designRef;
+        // "(reference - K)" where more than a product or quotient follows it.
         const bool additive = k != 0 && (from == to || from == ScaleUnit::Pixels);
-        QString text = grouped(expression(reference, from, to, k, horizontal), additive) + factor(share);
+        if (additive)
+            out += u'(';
+        appendExpression(out, *reference, from, to, k, horizontal);
+        if (additive)
+            out += u')';
+        appendFactor(out, share);
         if (!exact)
-            text += minus(-start, to == ScaleUnit::Pixels ? pixelsPerTwip(horizontal) : QString());
-        return text;
+            appendMinus(out, -start, to == ScaleUnit::Pixels ? pixelsPerTwip(horizontal) : QLatin1String());
     }
 
     // "If NAME.PROPERTY < LOW Then ": a control of a hidden page lies HiddenTabOffset to the left of its place on
@@ -177,71 +244,107 @@ private:
     // design reference (the Left it would have in an owner of no width). So it lies below that bound while hidden,
     // whatever the size, as long as it moved less than HiddenTabOffset to the right of it: the tab control itself
     // then shows a hidden page's controls.
-    QString pageTest(size_t object, const Plan& plan, const QString& property) const {
+    void pageTest(size_t object, const Plan& plan, QLatin1String property, QString& out) const {
         const LayoutObject& o = m_layout.objects[object];
         const GrowthShare move = plan.share(object, ResizeRule::KeepRightGap);
         const int64_t reference = designReference(object, ResizeRule::KeepRightGap);
         const int64_t low = shownLeft(o) - reference * move.numerator / move.denominator - HiddenTabRounding;
-        return QStringLiteral("If ") + codeName(m_layout, object) + u'.' + property + QStringLiteral(" < ") +
-               literal(low, targetUnit(m_layout, object), true) + QStringLiteral(" Then ");
+        out += QLatin1String("If ");
+        out += m_name;
+        out += u'.';
+        out += property;
+        out += QLatin1String(" < ");
+        appendLiteral(out, low, targetUnit(m_layout, object), true);
+        out += QLatin1String(" Then ");
     }
 
     // A line has no Move: its ends are assigned one by one, X1 and X2 across, Y1 and Y2 down; the near end moves by
     // the share that moves the line, the far end by that and the share that stretches it.
-    QStringList lineOf(size_t object, const Plan& plan) {
+    void writeLine(size_t object, const Plan& plan, QString& out) {
         const LayoutObject& o = m_layout.objects[object];
-        const QString name = codeName(m_layout, object);
-        QStringList statements;
         for (const LayoutAxis* axis : {&Across, &Down}) {
             const GrowthShare move = plan.share(object, axis->position);
             const GrowthShare stretch = plan.share(object, axis->size);
             if (move.none() && stretch.none())
                 continue;
             const bool reversed = axis->horizontal ? o.leftward : o.upward;
-            const QString nearEnd = axis->horizontal ? (reversed ? QStringLiteral("X2") : QStringLiteral("X1"))
-                                                     : (reversed ? QStringLiteral("Y2") : QStringLiteral("Y1"));
-            const QString farEnd = axis->horizontal ? (reversed ? QStringLiteral("X1") : QStringLiteral("X2"))
-                                                    : (reversed ? QStringLiteral("Y1") : QStringLiteral("Y2"));
+            const QLatin1String nearEnd =
+                axis->horizontal ? QLatin1String(reversed ? "X2" : "X1") : QLatin1String(reversed ? "Y2" : "Y1");
+            const QLatin1String farEnd =
+                axis->horizontal ? QLatin1String(reversed ? "X1" : "X2") : QLatin1String(reversed ? "Y1" : "Y2");
             const AxisExtent e = axisExtent(o, *axis);
             const bool paged = axis->horizontal && followsTabPages(m_layout, object);
-            const auto assign = [&](const QString& end, const EdgeMove& edge) {
-                const QString shown =
-                    name + u'.' + end + QStringLiteral(" = ") + value(object, axis->position, edge, 0);
-                if (!paged)
-                    return shown;
-                return pageTest(object, plan, nearEnd) + name + u'.' + end + QStringLiteral(" = ") +
-                       value(object, axis->position, edge, HiddenTabOffset) + QStringLiteral(" Else ") + shown;
+            const auto assign = [&](QLatin1String end, const EdgeMove& edge) {
+                out += Indent;
+                if (paged) {
+                    pageTest(object, plan, nearEnd, out);
+                    assignment(object, axis->position, end, edge, HiddenTabOffset, out);
+                    out += QLatin1String(" Else ");
+                }
+                assignment(object, axis->position, end, edge, 0, out);
+                out += LineEnd;
             };
             if (!move.none())
-                statements.append(assign(nearEnd, {e.start, move}));
-            statements.append(assign(farEnd, {e.end(), move.none() ? stretch : move + stretch}));
+                assign(nearEnd, {e.start, move});
+            assign(farEnd, {e.end(), move.none() ? stretch : move + stretch});
         }
-        return statements;
     }
 
-    QString change(size_t object, const std::array<QString, 4>& values) const {
-        const QString name = codeName(m_layout, object);
-        const auto changed = std::count_if(values.begin(), values.end(), [](const QString& v) { return !v.isEmpty(); });
+    // "NAME.PROPERTY = VALUE"
+    void assignment(size_t object, ResizeRule rule, QLatin1String property, const EdgeMove& move, int64_t extraTwips,
+                    QString& out) {
+        out += m_name;
+        out += u'.';
+        out += property;
+        out += QLatin1String(" = ");
+        value(object, rule, move, extraTwips, out);
+    }
+
+    // The assignment of the one property the plan changes, else a Move up to the last it changes; extraTwips moves
+    // the Left of a control of a hidden tab page.
+    void change(size_t object, const Plan& plan, int64_t extraTwips, QString& out) {
+        const auto planned = [&](size_t slot) { return plan.has(object, RuleOfMoveArgument[slot]); };
+        const auto argument = [&](size_t slot) {
+            const ResizeRule rule = RuleOfMoveArgument[slot];
+            const SizeProperty property = factsOf(rule).property;
+            value(object, rule, {designValue(m_layout.objects[object], property), plan.share(object, rule)},
+                  rule == ResizeRule::KeepRightGap ? extraTwips : 0, out);
+        };
+        size_t changed = 0, last = 0;
+        for (size_t slot = 0; slot < MoveArguments.size(); ++slot)
+            if (planned(slot)) {
+                ++changed;
+                last = slot;
+            }
+        out += m_name;
         if (changed == 1) {
-            const size_t slot =
-                size_t(std::find_if(values.begin(), values.end(), [](const QString& v) { return !v.isEmpty(); }) -
-                       values.begin());
-            return name + u'.' + sizePropertyName(MoveArguments[slot]) + QStringLiteral(" = ") + values[slot];
+            out += u'.';
+            out += sizePropertyName(MoveArguments[last]);
+            out += QLatin1String(" = ");
+            argument(last);
+            return;
         }
         // One Move repaints the control once, and a container gets one Resize event instead of two.
-        size_t last = 3;
-        while (values[last].isEmpty())
-            --last;
-        QStringList arguments;
-        for (size_t slot = 0; slot <= last; ++slot)
-            arguments.append(values[slot].isEmpty() ? name + u'.' + sizePropertyName(MoveArguments[slot])
-                                                    : values[slot]);
-        return name + QStringLiteral(".Move ") + arguments.join(QStringLiteral(", "));
+        out += QLatin1String(".Move ");
+        for (size_t slot = 0; slot <= last; ++slot) {
+            if (slot > 0)
+                out += QLatin1String(", ");
+            if (planned(slot)) {
+                argument(slot);
+            } else {
+                out += m_name;
+                out += u'.';
+                out += sizePropertyName(MoveArguments[slot]);
+            }
+        }
     }
 
     const FormLayout& m_layout;
     const QString m_formWidth;
     const QString m_formHeight;
+    // The name of the control being written, and the owner's measure being read, kept to reuse their room.
+    QString m_name;
+    QString m_reference;
     bool m_usedWidth = false;
     bool m_usedHeight = false;
 };
@@ -267,13 +370,12 @@ QString writeProcedure(const FormLayout& layout, const Plan& plan) {
     const QString width = freeName(taken, QStringLiteral("W"));
     const QString height = freeName(taken, QStringLiteral("H"));
     Statements statements(layout, width, height);
-    QStringList body;
+    QString body;
     ProcedureNotes notes;
     for (size_t i = 1; i < layout.objects.size(); ++i) {
         requireFollowable(layout, i, plan);
         notes.take(layout, i, plan);
-        for (const QString& statement : statements.of(i, plan))
-            body.append(Indent + statement);
+        statements.write(i, plan, body);
     }
 
     notes.setOverlaps(overlappingSiblingsText(layout, plan));
@@ -307,7 +409,17 @@ QString writeProcedure(const FormLayout& layout, const Plan& plan) {
         measure(width, QStringLiteral("ScaleWidth"), least.width, true);
     if (statements.usesHeight())
         measure(height, QStringLiteral("ScaleHeight"), least.height, false);
-    lines += body;
-    lines.append(QStringLiteral("End Sub"));
-    return lines.join(LineEnd) + LineEnd;
+    QString text;
+    qsizetype size = body.size() + 16;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += LineEnd;
+    }
+    text += body;
+    text += QLatin1String("End Sub");
+    text += LineEnd;
+    return text;
 }

@@ -58,24 +58,23 @@ QString countByType(const QString& title, const QStringList& types) {
 
 } // namespace
 
-void ProcedureNotes::leave(LeftOut& kind, const LayoutObject& object, const QString& label) {
-    kind.names.append(label);
-    kind.types.append(object.row.OBJTYPE);
+void ProcedureNotes::leave(LeftOut& kind, const FormLayout& layout, size_t object) {
+    kind.names.append(codeName(layout, object));
+    kind.types.append(layout.objects[object].row.OBJTYPE);
 }
 
 void ProcedureNotes::take(const FormLayout& layout, size_t object, const Plan& plan) {
     const LayoutObject& o = layout.objects[object];
-    const QString label = codeName(layout, object);
     if (!hasRunTimeSize(o))
-        leave(m_unsized, o, label);
+        leave(m_unsized, layout, object);
     else if (!o.nameable)
-        leave(m_unnamed, o, label);
+        leave(m_unnamed, layout, object);
     else if (o.align != 0)
-        leave(m_aligned, o, label);
+        leave(m_aligned, layout, object);
     if (o.row.OBJTYPE == u"VB.PictureBox" && !o.hasScale && o.innerUnit != ScaleUnit::Other)
-        leave(m_byWidth, o, label);
+        leave(m_byWidth, layout, object);
     if (o.innerUnit == ScaleUnit::Other || o.scaleOffset)
-        leave(m_unscaled, o, label);
+        leave(m_unscaled, layout, object);
     const LayoutObject& owner = layout.objects[o.owner];
     for (ResizeRule rule : AllResizeRules) {
         if (!plan.has(object, rule))

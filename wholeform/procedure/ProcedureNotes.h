@@ -28,7 +28,8 @@ private:
         QStringList names;
         QStringList types;
     };
-    void leave(LeftOut& kind, const LayoutObject& object, const QString& label);
+    // Labels only what it leaves out: most objects are left in.
+    void leave(LeftOut& kind, const FormLayout& layout, size_t object);
 
     LeftOut m_unsized{QStringLiteral("No size at run time, left out"), {}, {}};
     LeftOut m_unnamed{

@@ -78,6 +78,11 @@ void TestProcedureWriter::procedureLines_data() {
     QTest::newRow("a local name that a control has is not used")
         << formWith(button("w", 120, 120, 5760, 1000)) << "w width"
         << "w.Width = W1 - 240";
+    QTest::newRow("a numbered local name that a control has in another case is not used either")
+        << formWith(button("W", 120, 120, 5760, 1000) + button("h1", 120, 1200, 1000, 2600) +
+                    button("H", 120, 3900, 1000, 500) + button("w1", 1200, 3900, 1000, 500))
+        << "W width\nh1 height"
+        << "h1.Height = H2 - 1400";
     QTest::newRow("a control that changes in more than one property moves once")
         << formWith(button("cmd", 4800, 3400, 1095, 495)) << "cmd right bottom"
         << "cmd.Move W - 1200, H - 600";
