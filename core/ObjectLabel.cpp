@@ -4,11 +4,13 @@
 #include "NoneMark.h"
 
 #include <QCoreApplication>
+#include <QStringBuilder>
 
 QString ObjectLabel(const QString& objName, const QString& objIndex) {
     if (objIndex == NoneMark)
         return objName;
-    return objName + QLatin1Char('(') + objIndex + QLatin1Char(')');
+    // Built at once: a form's procedure, plan and preview ask for thousands of labels.
+    return objName % QLatin1Char('(') % objIndex % QLatin1Char(')');
 }
 
 QString labelKey(const QString& label) {
