@@ -89,7 +89,8 @@ QString resizeProcedureName(const FormLayout& layout) {
 }
 
 bool isVbLine(const LayoutObject& object) {
-    return object.row.OBJTYPE == u"VB.Line";
+    // Against a literal of known length: this runs several times per object.
+    return object.row.OBJTYPE == QLatin1String("VB.Line");
 }
 
 bool hasRunTimeProperty(const LayoutObject& object, SizeProperty property) {
@@ -100,7 +101,11 @@ bool hasRunTimeProperty(const LayoutObject& object, SizeProperty property) {
 }
 
 bool hasRunTimeSize(const LayoutObject& object) {
-    return hasRunTimeProperty(object, SizeProperty::Width) || hasRunTimeProperty(object, SizeProperty::Height);
+    // As hasRunTimeProperty of Width or of Height, with the line test made once.
+    if (isVbLine(object))
+        return true;
+    return !object.invisibleAtRunTime && (hasSizeProperty(object.row.OBJTYPE, SizeProperty::Width) ||
+                                          hasSizeProperty(object.row.OBJTYPE, SizeProperty::Height));
 }
 
 bool stretchesWithForm(const LayoutObject& object, bool horizontal) {
@@ -115,7 +120,7 @@ bool onHiddenTabPage(const LayoutObject& object) {
 
 bool followsTabPages(const FormLayout& layout, size_t object) {
     const LayoutObject& o = layout.objects[object];
-    return onHiddenTabPage(o) || (layout.objects[o.owner].row.OBJTYPE == u"TabDlg.SSTab");
+    return onHiddenTabPage(o) || (layout.objects[o.owner].row.OBJTYPE == QLatin1String("TabDlg.SSTab"));
 }
 
 int64_t shownLeft(const LayoutObject& object) {

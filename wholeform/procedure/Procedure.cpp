@@ -44,25 +44,41 @@ void appendMinus(QString& out, int64_t twips, QLatin1String divisor = {}) {
     }
 }
 
+// What a value is measured from: a local holding the form's size, or an owner's property ("fra(2).ScaleWidth").
+struct Reference {
+    QString object;
+    QLatin1String scale;
+    QString property;
+};
+
+void appendReference(QString& out, const Reference& reference) {
+    out += reference.object;
+    if (reference.property.isEmpty())
+        return;
+    out += u'.';
+    out += reference.scale;
+    out += reference.property;
+}
+
 // reference - twips, read in one unit and written in another.
-void appendExpression(QString& out, const QString& reference, ScaleUnit from, ScaleUnit to, int64_t twips,
+void appendExpression(QString& out, const Reference& reference, ScaleUnit from, ScaleUnit to, int64_t twips,
                       bool horizontal) {
     const QLatin1String perPixel = pixelsPerTwip(horizontal);
     if (from == to) {
-        out += reference;
+        appendReference(out, reference);
         appendMinus(out, twips, to == ScaleUnit::Pixels ? perPixel : QLatin1String());
     } else if (from == ScaleUnit::Pixels) {
-        out += reference;
+        appendReference(out, reference);
         out += QLatin1String(" * ");
         out += perPixel;
         appendMinus(out, twips);
     } else if (twips == 0) {
-        out += reference;
+        appendReference(out, reference);
         out += QLatin1String(" / ");
         out += perPixel;
     } else {
         out += u'(';
-        out += reference;
+        appendReference(out, reference);
         appendMinus(out, twips);
         out += QLatin1String(") / ");
         out += perPixel;
@@ -201,24 +217,21 @@ private:
         const size_t ownerIndex = o.owner;
         const LayoutObject& owner = m_layout.objects[ownerIndex];
         const bool horizontal = factsOf(rule).horizontal;
-        const QString* reference = &m_reference;
+        Reference reference;
         ScaleUnit from = referenceUnit(m_layout, object);
         if (byForm(object, horizontal)) {
-            reference = horizontal ? &m_formWidth : &m_formHeight;
+            reference.object = horizontal ? m_formWidth : m_formHeight;
             (horizontal ? m_usedWidth : m_usedHeight) = true;
             from = m_layout.objects.front().innerUnit;
         } else {
-            m_reference = codeName(m_layout, ownerIndex);
-            m_reference += u'.';
-            if (owner.hasScale)
-                m_reference += QLatin1String("Scale");
-            m_reference += sizePropertyName(factsOf(rule).ownerProperty);
+            reference = {codeName(m_layout, ownerIndex), owner.hasScale ? QLatin1String("Scale") : QLatin1String(),
+                         sizePropertyName(factsOf(rule).ownerProperty)};
         }
         const ScaleUnit to = targetUnit(m_layout, object);
         const int64_t start = move.design - extraTwips;
         const int64_t designRef = designReference(object, rule);
         if (move.share.whole()) {
-            appendExpression(out, *reference, from, to, designRef - start, horizontal);
+            appendExpression(out, reference, from, to, designRef - start, horizontal);
             return;
         }
         // (R - K) * n / d with K = R0 - v0 * d / n is v0 + (R - R0) * n / d, as a centred control's (W - 1200) / 2;
@@ -231,7 +244,7 @@ private:
         const bool additive = k != 0 && (from == to || from == ScaleUnit::Pixels);
         if (additive)
             out += u'(';
-        appendExpression(out, *reference, from, to, k, horizontal);
+        appendExpression(out, reference, from, to, k, horizontal);
         if (additive)
             out += u')';
         appendFactor(out, share);
@@ -342,9 +355,8 @@ private:
     const FormLayout& m_layout;
     const QString m_formWidth;
     const QString m_formHeight;
-    // The name of the control being written, and the owner's measure being read, kept to reuse their room.
+    // The name of the control being written.
     QString m_name;
-    QString m_reference;
     bool m_usedWidth = false;
     bool m_usedHeight = false;
 };

@@ -71,7 +71,7 @@ void ProcedureNotes::take(const FormLayout& layout, size_t object, const Plan& p
         leave(m_unnamed, layout, object);
     else if (o.align != 0)
         leave(m_aligned, layout, object);
-    if (o.row.OBJTYPE == u"VB.PictureBox" && !o.hasScale && o.innerUnit != ScaleUnit::Other)
+    if (o.row.OBJTYPE == QLatin1String("VB.PictureBox") && !o.hasScale && o.innerUnit != ScaleUnit::Other)
         leave(m_byWidth, layout, object);
     if (o.innerUnit == ScaleUnit::Other || o.scaleOffset)
         leave(m_unscaled, layout, object);
