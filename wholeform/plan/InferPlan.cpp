@@ -170,9 +170,9 @@ public:
         }
     }
 
-    void keepApart(const std::vector<size_t>& children) { keepSiblingsApart(m_layout, children, m_plan); }
-    void followAnchors(const std::vector<size_t>& children, bool onlyMore = false) {
-        ::followAnchors(m_layout, m_kinds, children, m_plan, onlyMore);
+    bool keepApart(const std::vector<size_t>& children) { return keepSiblingsApart(m_layout, children, m_plan); }
+    bool followAnchors(const Anchoring& anchoring, bool onlyMore = false) {
+        return ::followAnchors(m_layout, anchoring, m_plan, onlyMore);
     }
 
     Plan take() { return std::move(m_plan); }
@@ -434,13 +434,14 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
             if (owner == 0 || inference.plan().has(owner, axis.size) ||
                 stretchesWithForm(layout.objects[owner], axis.horizontal))
                 inference.planChildren(children[owner], axis);
-        inference.followAnchors(children[owner]);
+        const Anchoring anchors = anchoring(layout, kinds, children[owner]);
+        inference.followAnchors(anchors);
         followShownTwins(layout, siblings[owner], inference.plan());
         // Parked controls get no rule of their own, but nothing may grow over them either. A field that moved out of
-        // the way takes its caption along.
-        inference.keepApart(siblings[owner]);
-        inference.followAnchors(children[owner], true);
-        inference.keepApart(siblings[owner]);
+        // the way takes its caption along; siblings kept apart stay apart while nothing more moves.
+        const bool settled = inference.keepApart(siblings[owner]);
+        if (inference.followAnchors(anchors, true) || !settled)
+            inference.keepApart(siblings[owner]);
     }
     return inferShares(layout, kinds, inference.take(), thresholds);
 }

@@ -186,29 +186,43 @@ void followShownTwins(const FormLayout& layout, const std::vector<size_t>& sibli
     }
 }
 
-void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan) {
-    followAnchors(layout, ObjectKinds(layout), children, plan);
-}
-
-void followAnchors(const FormLayout& layout, const ObjectKinds& kinds, const std::vector<size_t>& children, Plan& plan,
-                   bool onlyMore) {
+Anchoring anchoring(const FormLayout& layout, const ObjectKinds& kinds, const std::vector<size_t>& children) {
+    Anchoring found;
     for (size_t child : children)
-        if (parkedOutside(layout, child) && !onlyMore)
-            plan.clear(child);
+        if (parkedOutside(layout, child))
+            found.parked.push_back(child);
+    // A caption beside its field follows it across and down; one above it only down. Frames first, so that a
+    // caption follows its field once the field follows its frame.
+    std::vector<std::pair<bool, Attachment>> all;
+    for (const bool horizontal : {true, false})
+        for (const Attachment& a : attachments(layout, kinds, children, horizontal))
+            all.emplace_back(horizontal, a);
+    std::stable_partition(all.begin(), all.end(), [](const auto& f) { return f.second.inside; });
     // Called for every owner: a mark per object of the form would make a form of many frames quadratic.
     std::unordered_set<size_t> attached;
     attached.reserve(children.size());
-    // A caption beside its field follows it across and down; one above it only down. Frames first, so that a
-    // caption follows its field once the field follows its frame.
-    std::vector<std::pair<bool, Attachment>> found;
-    for (const bool horizontal : {true, false})
-        for (const Attachment& a : attachments(layout, kinds, children, horizontal))
-            found.emplace_back(horizontal, a);
-    std::stable_partition(found.begin(), found.end(), [](const auto& f) { return f.second.inside; });
-    for (const auto& [horizontal, a] : found) {
-        if (attached.contains(a.object) || parkedOutside(layout, a.anchor))
-            continue;
-        attached.insert(a.object);
+    for (const auto& f : all)
+        if (!attached.contains(f.second.object) && !parkedOutside(layout, f.second.anchor)) {
+            attached.insert(f.second.object);
+            found.followed.push_back(f);
+        }
+    return found;
+}
+
+void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan) {
+    followAnchors(layout, anchoring(layout, ObjectKinds(layout), children), plan);
+}
+
+bool followAnchors(const FormLayout& layout, const Anchoring& anchoring, Plan& plan, bool onlyMore) {
+    if (!onlyMore)
+        for (size_t child : anchoring.parked)
+            plan.clear(child);
+    bool added = false;
+    const auto add = [&](size_t object, ResizeRule rule) {
+        added = added || !(plan.share(object, rule) == WholeGrowth);
+        plan.add(object, rule);
+    };
+    for (const auto& [horizontal, a] : anchoring.followed) {
         for (const LayoutAxis& axis : LayoutAxes) {
             const bool along = axis.horizontal == horizontal;
             // After its anchor along the axis it moves with the anchor's far edge; before it or level with it,
@@ -218,13 +232,14 @@ void followAnchors(const FormLayout& layout, const ObjectKinds& kinds, const std
             // What moved out of the way takes the shape drawn around it along.
             if (onlyMore && a.inside && plan.has(a.object, axis.position) && !plan.has(a.anchor, axis.size) &&
                 mayFollow(layout, a.anchor, axis.position))
-                plan.add(a.anchor, axis.position);
+                add(a.anchor, axis.position);
             if (!onlyMore) {
                 plan.remove(a.object, axis.size);
                 plan.remove(a.object, axis.position);
             }
             if (moves && !plan.has(a.object, axis.size) && mayFollow(layout, a.object, axis.position))
-                plan.add(a.object, axis.position);
+                add(a.object, axis.position);
         }
     }
+    return added;
 }

@@ -5,6 +5,7 @@
 #include "ObjectKinds.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // What belongs together in a form's layout, recovered from the geometry before and after the rules of each
@@ -32,11 +33,19 @@ std::vector<Attachment> attachments(const FormLayout& layout, const ObjectKinds&
                                     const std::vector<size_t>& children, bool horizontal);
 std::vector<Attachment> attachments(const FormLayout& layout, const std::vector<size_t>& children, bool horizontal);
 
+// Who follows whom among the children of one owner: the parked ones, and each attachment followed with its axis
+// (true: across), frames first. The geometry alone decides it, so a plan finds it once per owner.
+struct Anchoring {
+    std::vector<size_t> parked;
+    std::vector<std::pair<bool, Attachment>> followed;
+};
+Anchoring anchoring(const FormLayout& layout, const ObjectKinds& kinds, const std::vector<size_t>& children);
+
 // Makes each attached control follow its anchor along both axes: it moves as the anchor's edge it faces moves
 // and never grows. Controls more than half outside their owner, parked there by the program, get no rule.
 // onlyMore: only moves are added, as once siblings were kept apart, a move taken away could make two meet.
-void followAnchors(const FormLayout& layout, const ObjectKinds& kinds, const std::vector<size_t>& children, Plan& plan,
-                   bool onlyMore = false);
+// Returns whether it gave an object a rule it did not follow as it stood.
+bool followAnchors(const FormLayout& layout, const Anchoring& anchoring, Plan& plan, bool onlyMore = false);
 void followAnchors(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan);
 
 // The shown sibling on whose place a control saved hidden lies (a page over a page, a panel the program swaps

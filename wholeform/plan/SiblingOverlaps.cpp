@@ -201,7 +201,7 @@ bool yieldsToGrowthAcross(const Sweep& sweep, Plan& plan, size_t after, const La
 
 } // namespace
 
-void keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan) {
+bool keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan) {
     // Each round only adds moves or takes rules away, so it settles; the bound guards against a cycle between
     // the axes.
     for (int round = 0; round < 8; ++round) {
@@ -227,8 +227,9 @@ void keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& chil
                 }
         }
         if (!changed)
-            return;
+            return true;
     }
+    return false;
 }
 
 QString overlappingSiblingsText(const FormLayout& layout, const Plan& plan) {

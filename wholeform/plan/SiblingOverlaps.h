@@ -16,8 +16,8 @@
 // and moves (keeping its size), as a side panel beside a growing list does; one that cannot move stops the
 // other from growing or moving along that axis. A control that would grow into a sibling that comes level with it
 // only as that one grows or moves across keeps its size instead: a column stops where the one beside it begins.
-// About n log n in the number of children.
-void keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan);
+// About n log n in the number of children. Returns whether it settled: its last round changed nothing.
+bool keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan);
 
 // The pairs the plan makes overlap, the one before the other first, at most `limit` of them.
 std::vector<std::pair<size_t, size_t>> overlappingSiblings(const FormLayout& layout, const Plan& plan,
