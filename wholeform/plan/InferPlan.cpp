@@ -86,6 +86,8 @@ public:
         // before its own, so they are found again at the end rather than kept: many siblings may start
         // beside each of many controls.
         std::vector<size_t> growsBeside, separators;
+        // Refilled for each control: one may have thousands of neighbours.
+        std::vector<size_t> beside;
         for (size_t i : byEnd) {
             Extent& e = extents[i];
             const LayoutObject& o = m_layout.objects[e.object];
@@ -112,7 +114,7 @@ public:
             const bool fillsFromMargin = mayGrow && e.start >= 0 && e.start <= m_t.marginTwips &&
                                          double(e.length) >= m_t.spanShare * double(ownerLength) && showsMore;
             const bool direct = nearFarEdge(e, ownerLength) || fillsFromMargin;
-            const std::vector<size_t> beside = neighboursBeyond(e, extents, byStart);
+            neighboursBeyond(e, extents, byStart, beside);
             if (!direct && beside.empty())
                 continue;
             const bool spans = mayGrow && double(e.length) >= m_t.spanShare * double(ownerLength);
@@ -152,7 +154,7 @@ public:
             if (extents[i].role == Extent::Role::Member && moving[groupOf(extents, i)])
                 addIfAllowed(extents[i].object, axis.position);
         for (size_t grows : growsBeside) {
-            const std::vector<size_t> beside = neighboursBeyond(extents[grows], extents, byStart);
+            neighboursBeyond(extents[grows], extents, byStart, beside);
             if (std::any_of(beside.begin(), beside.end(),
                             [&](size_t b) { return extents[b].aligned || moving[groupOf(extents, b)]; }))
                 addIfAllowed(extents[grows].object, axis.size);
@@ -247,9 +249,9 @@ private:
 
     // The siblings that start just beyond the object, beside it across, and reach the far edge without
     // growing: the object reaches the edge through them.
-    std::vector<size_t> neighboursBeyond(const Extent& e, const std::vector<Extent>& extents,
-                                         const std::vector<size_t>& byStart) const {
-        std::vector<size_t> found;
+    void neighboursBeyond(const Extent& e, const std::vector<Extent>& extents, const std::vector<size_t>& byStart,
+                          std::vector<size_t>& found) const {
+        found.clear();
         // A neighbour that starts a few twips inside the control still lies beyond it, as drawn by hand.
         const int64_t from = e.end() - std::min<int64_t>(m_t.overlapTwips, e.length / 2);
         auto next = std::lower_bound(byStart.begin(), byStart.end(), from,
@@ -262,7 +264,6 @@ private:
                 overlapsAcross(e, b))
                 found.push_back(*next);
         }
-        return found;
     }
 
     // Whether a member beyond is neither a button nor a caption or picture that goes along with buttons: a

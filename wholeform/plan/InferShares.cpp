@@ -35,6 +35,7 @@ public:
 
     void planChildren(const std::vector<size_t>& children, const LayoutAxis& axis) {
         std::vector<Member> members;
+        members.reserve(children.size());
         for (size_t child : children)
             members.push_back({child, axisExtent(m_layout.objects[child], axis)});
         const int64_t length = ownerReferenceTwips(m_layout, children.front(), axis.size);

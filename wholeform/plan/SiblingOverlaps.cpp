@@ -67,6 +67,7 @@ public:
         const int64_t crossGrowth =
             children.empty() ? 0
                              : 2 * std::max<int64_t>(0, ownerReferenceTwips(layout, children.front(), axis.crossSize));
+        m_shown.reserve(children.size());
         for (size_t child : children) {
             const LayoutObject& o = layout.objects[child];
             // A line is as thin as it is drawn, yet a control may still run over it.
