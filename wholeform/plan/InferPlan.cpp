@@ -298,17 +298,17 @@ private:
         std::vector<size_t> order(extents.size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = i;
-        const auto& objects = m_layout.objects;
+        const auto type = [&](size_t i) { return m_kinds.typeRank(extents[i].object); };
         std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
             const Extent &x = extents[a], &y = extents[b];
-            const QString &tx = objects[x.object].row.OBJTYPE, &ty = objects[y.object].row.OBJTYPE;
-            return tx != ty ? tx < ty : x.start != y.start ? x.start < y.start : x.length < y.length;
+            return type(a) != type(b)   ? type(a) < type(b)
+                   : x.start != y.start ? x.start < y.start
+                                        : x.length < y.length;
         });
         for (size_t first = 0; first < order.size();) {
             size_t last = first + 1;
             const Extent& head = extents[order[first]];
-            while (last < order.size() &&
-                   objects[extents[order[last]].object].row.OBJTYPE == objects[head.object].row.OBJTYPE &&
+            while (last < order.size() && type(order[last]) == type(order[first]) &&
                    extents[order[last]].start - head.start <= ColumnTwips &&
                    std::abs(extents[order[last]].length - head.length) <= ColumnTwips &&
                    extents[order[last]].hidden == head.hidden)

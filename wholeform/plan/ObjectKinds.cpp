@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -45,10 +46,13 @@ ButtonType buttonType(const QString& type) {
 }
 
 bool isButton(ButtonType type, const QString& name) {
-    return type == ButtonType::Always ||
-           (type == ButtonType::ByName &&
-            (name.startsWith(u"cmd", Qt::CaseInsensitive) || name.startsWith(u"btn", Qt::CaseInsensitive) ||
-             name.startsWith(u"Command", Qt::CaseInsensitive)));
+    if (type != ButtonType::ByName)
+        return type == ButtonType::Always;
+    // Most names start with another letter: one look rather than three searches.
+    const QChar first = name.isEmpty() ? QChar() : name.front().toCaseFolded();
+    return (first == u'c' || first == u'b') &&
+           (name.startsWith(u"cmd", Qt::CaseInsensitive) || name.startsWith(u"btn", Qt::CaseInsensitive) ||
+            name.startsWith(u"Command", Qt::CaseInsensitive));
 }
 
 // Whether a larger control of the type shows more along the axis, but for lines and one line of text.
@@ -66,6 +70,7 @@ bool typeShowsMore(const QString& type, bool horizontal) {
 // What the type alone says, and the run-time size of each state of invisibleAtRunTime once an object has shown it:
 // hasRunTimeSize asks nothing else.
 struct TypeKinds {
+    uint32_t number = 0;
     uint16_t kinds = 0;
     ButtonType button = ButtonType::ByName;
     std::array<int8_t, 2> runTimeSize{-1, -1};
@@ -86,14 +91,20 @@ TypeKinds kindsOfType(const QString& type) {
 
 } // namespace
 
-ObjectKinds::ObjectKinds(const FormLayout& layout) : m_kinds(layout.objects.size(), 0) {
+ObjectKinds::ObjectKinds(const FormLayout& layout)
+    : m_kinds(layout.objects.size(), 0), m_typeRanks(layout.objects.size(), 0) {
     // A form holds few types, each shared by many objects.
     QHash<QString, TypeKinds> types;
+    std::vector<QString> names;
     for (size_t i = 0; i < layout.objects.size(); ++i) {
         const LayoutObject& o = layout.objects[i];
         auto type = types.find(o.row.OBJTYPE);
-        if (type == types.end())
+        if (type == types.end()) {
             type = types.insert(o.row.OBJTYPE, kindsOfType(o.row.OBJTYPE));
+            type->number = uint32_t(names.size());
+            names.push_back(o.row.OBJTYPE);
+        }
+        m_typeRanks[i] = type->number;
         int8_t& sized = type->runTimeSize[o.invisibleAtRunTime ? 1 : 0];
         if (sized < 0)
             sized = hasRunTimeSize(o) ? 1 : 0;
@@ -110,4 +121,12 @@ ObjectKinds::ObjectKinds(const FormLayout& layout) : m_kinds(layout.objects.size
         }
         m_kinds[i] = uint16_t(kinds);
     }
+    std::vector<uint32_t> byName(names.size()), rank(names.size());
+    for (uint32_t n = 0; n < byName.size(); ++n)
+        byName[n] = n;
+    std::sort(byName.begin(), byName.end(), [&](uint32_t a, uint32_t b) { return names[a] < names[b]; });
+    for (uint32_t r = 0; r < byName.size(); ++r)
+        rank[byName[r]] = r;
+    for (uint32_t& r : m_typeRanks)
+        r = rank[r];
 }

@@ -40,7 +40,10 @@ public:
     bool showsMore(size_t object, bool horizontal) const {
         return is(object, horizontal ? ShowsMoreAcross : ShowsMoreDown);
     }
+    // The place of the object's type among the form's types in the order of their names: equal for one type.
+    uint32_t typeRank(size_t object) const { return m_typeRanks[object]; }
 
 private:
     std::vector<uint16_t> m_kinds;
+    std::vector<uint32_t> m_typeRanks;
 };

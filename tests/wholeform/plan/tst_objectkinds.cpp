@@ -48,7 +48,8 @@ const FormLayout& layout() {
         line("linAcross", 0, 3500, 3000, 3500) + line("linDown", 5000, 0, 5000, 3000) +
         control("VB.Label", "lblName", 4500, 0, 600, 300) +
         control("MSComCtl2.UpDown", "updCount", 4500, 300, 255, 300) +
-        control("VB.Shape", "shpBox", 4500, 600, 600, 600) + control("VB.CheckBox", "chkOn", 4500, 1300, 600, 300)));
+        control("VB.Shape", "shpBox", 4500, 600, 600, 600) + control("VB.CheckBox", "chkOn", 4500, 1300, 600, 300) +
+        control("VB.Image", "BtnSave", 4500, 1700, 600, 300)));
     return read;
 }
 
@@ -76,6 +77,7 @@ void TestObjectKinds::kinds_data() {
     QTest::newRow("a spin button") << "updCount" << QStringList{"spin", "sized", "more-across", "more-down"};
     QTest::newRow("a shape") << "shpBox" << QStringList{"shape", "sized"};
     QTest::newRow("a check box") << "chkOn" << QStringList{"pressed", "sized"};
+    QTest::newRow("an image named as a button, in capitals") << "BtnSave" << QStringList{"button", "pressed", "sized"};
 }
 
 void TestObjectKinds::kinds() {
