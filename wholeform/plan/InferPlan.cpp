@@ -418,12 +418,22 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
     const ObjectKinds& kinds = inference.kinds();
     const unsigned placed = ObjectKinds::RunTimeSize | ObjectKinds::Line;
     std::vector<std::vector<size_t>> children(layout.objects.size()), siblings(layout.objects.size());
+    {
+        std::vector<uint32_t> counts(layout.objects.size(), 0);
+        for (size_t i = 1; i < layout.objects.size(); ++i)
+            counts[layout.objects[i].owner] += kinds.is(i, placed) ? 1 : 0;
+        for (size_t owner = 0; owner < counts.size(); ++owner)
+            if (counts[owner] > 0) {
+                siblings[owner].reserve(counts[owner]);
+                children[owner].reserve(counts[owner]);
+            }
+    }
     for (size_t i = 1; i < layout.objects.size(); ++i)
         if (kinds.is(i, placed))
             siblings[layout.objects[i].owner].push_back(i);
     for (size_t i = 1; i < layout.objects.size(); ++i) {
         const LayoutObject& o = layout.objects[i];
-        if (kinds.is(i, placed) && !parkedOutside(layout, i) && !placedByTheProgram(o) &&
+        if (kinds.is(i, placed) && !kinds.is(i, ObjectKinds::Parked) && !placedByTheProgram(o) &&
             shownTwin(layout, siblings[o.owner], i) == SIZE_MAX)
             children[o.owner].push_back(i);
     }

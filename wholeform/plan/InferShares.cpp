@@ -57,6 +57,8 @@ public:
             for (const Member& m : band)
                 moving[m.object] = 1;
         std::vector<int64_t> starts, ends;
+        starts.reserve(members.size());
+        ends.reserve(members.size());
         for (const Member& other : members)
             if (!moving[other.object]) {
                 starts.push_back(other.e.start);

@@ -189,7 +189,7 @@ void followShownTwins(const FormLayout& layout, const std::vector<size_t>& sibli
 Anchoring anchoring(const FormLayout& layout, const ObjectKinds& kinds, const std::vector<size_t>& children) {
     Anchoring found;
     for (size_t child : children)
-        if (parkedOutside(layout, child))
+        if (kinds.is(child, ObjectKinds::Parked))
             found.parked.push_back(child);
     // A caption beside its field follows it across and down; one above it only down. Frames first, so that a
     // caption follows its field once the field follows its frame.
@@ -202,7 +202,7 @@ Anchoring anchoring(const FormLayout& layout, const ObjectKinds& kinds, const st
     std::unordered_set<size_t> attached;
     attached.reserve(children.size());
     for (const auto& f : all)
-        if (!attached.contains(f.second.object) && !parkedOutside(layout, f.second.anchor)) {
+        if (!attached.contains(f.second.object) && !kinds.is(f.second.anchor, ObjectKinds::Parked)) {
             attached.insert(f.second.object);
             found.followed.push_back(f);
         }

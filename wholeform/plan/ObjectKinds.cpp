@@ -119,6 +119,8 @@ ObjectKinds::ObjectKinds(const FormLayout& layout)
             const AxisExtent e = axisExtent(o, Across);
             kinds |= e.length > e.crossLength ? ShowsMoreAcross : e.crossLength > e.length ? ShowsMoreDown : 0;
         }
+        if (i > 0 && parkedOutside(layout, i))
+            kinds |= Parked;
         m_kinds[i] = uint16_t(kinds);
     }
     std::vector<uint32_t> byName(names.size()), rank(names.size());

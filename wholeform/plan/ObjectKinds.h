@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-// What the passes of the plan ask of each object's type and name, asked once per object of a form, and once per
-// type for what the type alone says: each question searches strings, and the passes ask it of every object again
-// and again. Made for one plan and dropped with it.
+// What the passes of the plan ask of each object's type, name and place, asked once per object of a form, and once
+// per type for what the type alone says: each question searches strings or measures the owner, and the passes ask
+// it of every object again and again. Made for one plan and dropped with it.
 class ObjectKinds {
 public:
     enum Kind : uint16_t {
@@ -33,6 +33,8 @@ public:
         // one line either. A line shows more along its own direction.
         ShowsMoreAcross = 1 << 9,
         ShowsMoreDown = 1 << 10,
+        // More than half outside its owner (parkedOutside); never the form.
+        Parked = 1 << 11,
     };
     explicit ObjectKinds(const FormLayout& layout);
     // Whether the object is of any of the kinds.

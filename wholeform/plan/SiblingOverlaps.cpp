@@ -208,6 +208,11 @@ bool keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& chil
     for (int round = 0; round < 8; ++round) {
         bool changed = false;
         for (const LayoutAxis* axis : {&Across, &Down}) {
+            // Nothing runs into a sibling while no far edge moves.
+            if (std::none_of(children.begin(), children.end(), [&](size_t child) {
+                    return plan.has(child, axis->size) || plan.has(child, axis->position);
+                }))
+                continue;
             Sweep sweep(layout, children, *axis, plan);
             std::vector<size_t> blocked;
             sweep.run(plan, [&](size_t after) {

@@ -27,6 +27,7 @@ const std::vector<std::pair<ObjectKinds::Kind, QString>> KindNames{
     {ObjectKinds::OneLine, "one-line"},
     {ObjectKinds::ShowsMoreAcross, "more-across"},
     {ObjectKinds::ShowsMoreDown, "more-down"},
+    {ObjectKinds::Parked, "parked"},
 };
 
 QStringList line(const QString& name, int x1, int y1, int x2, int y2) {
@@ -49,7 +50,7 @@ const FormLayout& layout() {
         control("VB.Label", "lblName", 4500, 0, 600, 300) +
         control("MSComCtl2.UpDown", "updCount", 4500, 300, 255, 300) +
         control("VB.Shape", "shpBox", 4500, 600, 600, 600) + control("VB.CheckBox", "chkOn", 4500, 1300, 600, 300) +
-        control("VB.Image", "BtnSave", 4500, 1700, 600, 300)));
+        control("VB.Image", "BtnSave", 4500, 1700, 600, 300) + button("cmdHidden", 5500, 3000, 1500, 300)));
     return read;
 }
 
@@ -77,6 +78,8 @@ void TestObjectKinds::kinds_data() {
     QTest::newRow("a spin button") << "updCount" << QStringList{"spin", "sized", "more-across", "more-down"};
     QTest::newRow("a shape") << "shpBox" << QStringList{"shape", "sized"};
     QTest::newRow("a check box") << "chkOn" << QStringList{"pressed", "sized"};
+    QTest::newRow("a button mostly past the form's right edge")
+        << "cmdHidden" << QStringList{"button", "pressed", "sized", "parked"};
     QTest::newRow("an image named as a button, in capitals") << "BtnSave" << QStringList{"button", "pressed", "sized"};
 }
 
