@@ -90,12 +90,16 @@ private:
                   [](const Member& a, const Member& b) { return a.e.crossStart < b.e.crossStart; });
         std::vector<std::vector<Member>> found;
         int64_t reach = INT64_MIN;
-        for (const Member& m : members) {
-            if (found.empty() || m.e.crossStart >= reach)
-                found.emplace_back();
-            found.back().push_back(m);
-            reach = std::max(reach, m.e.crossEnd());
+        size_t first = 0;
+        for (size_t i = 0; i < members.size(); ++i) {
+            if (i > 0 && members[i].e.crossStart >= reach) {
+                found.emplace_back(members.begin() + std::ptrdiff_t(first), members.begin() + std::ptrdiff_t(i));
+                first = i;
+            }
+            reach = std::max(reach, members[i].e.crossEnd());
         }
+        if (first < members.size())
+            found.emplace_back(members.begin() + std::ptrdiff_t(first), members.end());
         return found;
     }
 

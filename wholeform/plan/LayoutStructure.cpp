@@ -58,6 +58,7 @@ std::vector<Attachment> attachments(const FormLayout& layout, const ObjectKinds&
     };
     // Shapes, and fields by where they start along the axis: a caption looks only at the fields near it.
     std::vector<Placed> shapes, fields;
+    fields.reserve(children.size());
     for (size_t child : children) {
         const LayoutObject& o = layout.objects[child];
         Placed p{child, axisExtent(o, axis), onHiddenTabPage(o)};
@@ -75,6 +76,7 @@ std::vector<Attachment> attachments(const FormLayout& layout, const ObjectKinds&
     for (const Placed& f : fields)
         longestField = std::max(longestField, f.extent.length);
     std::vector<Attachment> found;
+    found.reserve(children.size());
     for (size_t object : children) {
         const LayoutObject& o = layout.objects[object];
         const bool caption = kinds.is(object, ObjectKinds::Caption), spin = kinds.is(object, ObjectKinds::Spin);
