@@ -6,6 +6,7 @@
 #include "SiblingOverlaps.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -357,10 +358,17 @@ private:
     // move, as developers grow a container and the one control that fills it and leave the rest; buttonsOnly says so.
     std::vector<char> movingGroups(std::vector<Extent>& extents, int64_t ownerLength, const LayoutAxis& axis,
                                    bool buttonsOnly, bool bar) const {
-        std::vector<char> allFar(extents.size(), 1), allMovable(extents.size(), 1), allPastQuarter(extents.size(), 1);
-        std::vector<char> anyButton(extents.size(), 0), anyNotLabel(extents.size(), 0), anyPanel(extents.size(), 0);
-        std::vector<int64_t> first(extents.size(), INT64_MAX), last(extents.size(), INT64_MIN);
-        std::vector<size_t> members(extents.size(), 0);
+        // The facts of each group, in two blocks: every owner calls this along both axes.
+        const size_t n = extents.size();
+        std::vector<char> flags(6 * n, 0);
+        std::fill(flags.begin(), flags.begin() + std::ptrdiff_t(3 * n), 1);
+        const std::span<char> allFar(flags.data(), n), allMovable(flags.data() + n, n),
+            allPastQuarter(flags.data() + 2 * n, n), anyButton(flags.data() + 3 * n, n),
+            anyNotLabel(flags.data() + 4 * n, n), anyPanel(flags.data() + 5 * n, n);
+        std::vector<int64_t> bounds(3 * n, 0);
+        std::fill(bounds.begin(), bounds.begin() + std::ptrdiff_t(n), INT64_MAX);
+        std::fill(bounds.begin() + std::ptrdiff_t(n), bounds.begin() + std::ptrdiff_t(2 * n), INT64_MIN);
+        const std::span<int64_t> first(bounds.data(), n), last(bounds.data() + n, n), members(bounds.data() + 2 * n, n);
         for (size_t i = 0; i < extents.size(); ++i) {
             if (extents[i].role != Extent::Role::Member)
                 continue;
