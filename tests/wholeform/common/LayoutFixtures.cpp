@@ -35,6 +35,12 @@ QStringList frame(const QString& name, int left, int top, int width, int height,
     return control(QStringLiteral("VB.Frame"), name, left, top, width, height, inside);
 }
 
+QStringList line(const QString& name, int x1, int y1, int x2, int y2) {
+    return {QStringLiteral("Begin VB.Line %1").arg(name), QStringLiteral("   X1 = %1").arg(x1),
+            QStringLiteral("   X2 = %1").arg(x2),         QStringLiteral("   Y1 = %1").arg(y1),
+            QStringLiteral("   Y2 = %1").arg(y2),         QStringLiteral("End")};
+}
+
 const QStringList InvisibleReport{"Begin Crystal.CrystalReport rpt", "   Left = 5000", "   Top = 3000", "End"};
 
 const QStringList PixelForm{"ScaleHeight = 266", "ScaleMode = 3  'Pixel", "ScaleWidth = 400"};

@@ -30,12 +30,6 @@ const std::vector<std::pair<ObjectKinds::Kind, QString>> KindNames{
     {ObjectKinds::Parked, "parked"},
 };
 
-QStringList line(const QString& name, int x1, int y1, int x2, int y2) {
-    return {QStringLiteral("Begin VB.Line %1").arg(name), QStringLiteral("   X1 = %1").arg(x1),
-            QStringLiteral("   X2 = %1").arg(x2),         QStringLiteral("   Y1 = %1").arg(y1),
-            QStringLiteral("   Y2 = %1").arg(y2),         QStringLiteral("End")};
-}
-
 // Pairs of one type each, so that a kind kept for the type rather than the object shows in one of the two.
 const FormLayout& layout() {
     static const FormLayout read = layoutOf(formWith(

@@ -41,13 +41,6 @@ QStringList list(const QString& name, int left, int top, int width, int height) 
     return control(QStringLiteral("VB.ListBox"), name, left, top, width, height);
 }
 
-// A line as VB saves it: its ends, no Left, Top, Width or Height.
-QStringList line(const QString& name, int x1, int y1, int x2, int y2) {
-    return {QStringLiteral("Begin VB.Line %1").arg(name), QStringLiteral("   X1 = %1").arg(x1),
-            QStringLiteral("   X2 = %1").arg(x2),         QStringLiteral("   Y1 = %1").arg(y1),
-            QStringLiteral("   Y2 = %1").arg(y2),         QStringLiteral("End")};
-}
-
 // The words of the object's rules across and its shares down, as the plan file writes them.
 QStringList acrossWords(const FormLayout& layout, const Plan& plan, const QString& label) {
     QStringList words;
