@@ -87,7 +87,7 @@ public:
         // before its own, so they are found again at the end rather than kept: many siblings may start
         // beside each of many controls.
         std::vector<size_t> growsBeside, separators;
-        // Refilled for each control: one may have thousands of neighbours.
+        // Refilled for each member: one may have thousands of neighbours.
         std::vector<size_t> beside;
         for (size_t i : byEnd) {
             Extent& e = extents[i];
@@ -115,8 +115,8 @@ public:
             const bool fillsFromMargin = mayGrow && e.start >= 0 && e.start <= m_t.marginTwips &&
                                          double(e.length) >= m_t.spanShare * double(ownerLength) && showsMore;
             const bool direct = nearFarEdge(e, ownerLength) || fillsFromMargin;
-            neighboursBeyond(e, extents, byStart, beside);
-            if (!direct && beside.empty())
+            const bool anyBeside = anyNeighbourBeyond(e, extents, byStart, [](size_t) { return true; });
+            if (!direct && !anyBeside)
                 continue;
             const bool spans = mayGrow && double(e.length) >= m_t.spanShare * double(ownerLength);
             // Through its neighbours a control grows up to them when it is the field before a button, or the
@@ -124,10 +124,10 @@ public:
             // A one-line field grows only up to a button, as the search box before its Go: beside fields it stays
             // short. Drawn near the edge itself, it still grows up to its button rather than leave its caption.
             const bool oneLine = axis.horizontal && m_kinds.is(e.object, ObjectKinds::OneLine);
-            const bool growsUpToThem = (!direct || (oneLine && !beside.empty())) && mayGrow && showsMore &&
+            const bool growsUpToThem = (!direct || (oneLine && anyBeside)) && mayGrow && showsMore &&
                                        (double(e.start) < m_t.farShare * double(ownerLength) ||
                                         double(e.crossLength) >= m_t.spanShare * double(ownerCross)) &&
-                                       (!oneLine || growsUpToButtons(e, extents, beside));
+                                       (!oneLine || growsUpToButtons(e, extents, byStart));
             if (spans || growsUpToThem) {
                 e.role = Extent::Role::Grows;
                 if (direct && spans)
@@ -138,6 +138,7 @@ public:
             }
             e.role = Extent::Role::Member;
             e.group = i;
+            neighboursBeyond(e, extents, byStart, beside);
             for (size_t b : beside)
                 if (extents[b].role == Extent::Role::Member)
                     extents[groupOf(extents, b)].group = groupOf(extents, i);
@@ -154,12 +155,10 @@ public:
         for (size_t i = 0; i < extents.size(); ++i)
             if (extents[i].role == Extent::Role::Member && moving[groupOf(extents, i)])
                 addIfAllowed(extents[i].object, axis.position);
-        for (size_t grows : growsBeside) {
-            neighboursBeyond(extents[grows], extents, byStart, beside);
-            if (std::any_of(beside.begin(), beside.end(),
-                            [&](size_t b) { return extents[b].aligned || moving[groupOf(extents, b)]; }))
+        for (size_t grows : growsBeside)
+            if (anyNeighbourBeyond(extents[grows], extents, byStart,
+                                   [&](size_t b) { return extents[b].aligned || moving[groupOf(extents, b)]; }))
                 addIfAllowed(extents[grows].object, axis.size);
-        }
         // A line across the axis separates what lies on both sides of it, and moves with what lies just beyond.
         for (size_t line : separators) {
             const Extent& e = extents[line];
@@ -253,6 +252,16 @@ private:
     void neighboursBeyond(const Extent& e, const std::vector<Extent>& extents, const std::vector<size_t>& byStart,
                           std::vector<size_t>& found) const {
         found.clear();
+        anyNeighbourBeyond(e, extents, byStart, [&](size_t b) {
+            found.push_back(b);
+            return false;
+        });
+    }
+
+    // Whether found(b) holds for one of them, asked in the order they start.
+    template <typename Found>
+    bool anyNeighbourBeyond(const Extent& e, const std::vector<Extent>& extents, const std::vector<size_t>& byStart,
+                            Found&& found) const {
         // A neighbour that starts a few twips inside the control still lies beyond it, as drawn by hand.
         const int64_t from = e.end() - std::min<int64_t>(m_t.overlapTwips, e.length / 2);
         auto next = std::lower_bound(byStart.begin(), byStart.end(), from,
@@ -262,9 +271,10 @@ private:
             if (b.start <= e.start || b.end() <= e.end())
                 continue;
             if ((b.role == Extent::Role::Member || (b.aligned && b.length > 0)) && b.hidden == e.hidden &&
-                overlapsAcross(e, b))
-                found.push_back(*next);
+                overlapsAcross(e, b) && found(*next))
+                return true;
         }
+        return false;
     }
 
     // Whether a member beyond is neither a button nor a caption or picture that goes along with buttons: a
@@ -281,9 +291,9 @@ private:
     // buttons end its row), and not when a button stands just before it: that field holds the button's value, a
     // number or a word, and stays short.
     bool growsUpToButtons(const Extent& e, const std::vector<Extent>& extents,
-                          const std::vector<size_t>& beside) const {
+                          const std::vector<size_t>& byStart) const {
         const auto button = [&](size_t b) { return m_kinds.is(extents[b].object, ObjectKinds::Button); };
-        if (!std::any_of(beside.begin(), beside.end(), button))
+        if (!anyNeighbourBeyond(e, extents, byStart, button))
             return false;
         const int64_t slack = std::min<int64_t>(m_t.overlapTwips, e.length / 2);
         return std::none_of(extents.begin(), extents.end(), [&](const Extent& b) {
