@@ -101,18 +101,31 @@ QString placementsJson(const FormLayout& layout, const std::vector<Placement>& p
     return text;
 }
 
-// The procedure stops shrinking the controls at the least size, so that no size is negative: a smaller size
-// shows the layout of that one.
+// The procedure stops shrinking the controls at the least size, so that no size is negative: below it on an axis,
+// the controls are placed along that axis as at the least size, and the notice names only the axes below it.
 QString belowLeastSizeNotice(const ClientSize& client, const ClientSize& least) {
-    if (client.width >= least.width && client.height >= least.height)
-        return {};
-    return QCoreApplication::translate("fenwold-cli",
-                                       "fenwold-cli: %1 x %2 twip は、このレイアウトが縮む最小の大きさ %3 x %4 twip "
-                                       "より小さいため、配置はその大きさのときと同じです\n")
-        .arg(client.width)
-        .arg(client.height)
-        .arg(least.width)
-        .arg(least.height);
+    const bool narrower = client.width < least.width, lower = client.height < least.height;
+    if (narrower && lower)
+        return QCoreApplication::translate("fenwold-cli",
+                                           "fenwold-cli: %1 x %2 twip は、このレイアウトが縮む最小の大きさ %3 x %4 "
+                                           "twip より小さいため、配置はその大きさのときと同じです\n")
+            .arg(client.width)
+            .arg(client.height)
+            .arg(least.width)
+            .arg(least.height);
+    if (narrower)
+        return QCoreApplication::translate("fenwold-cli",
+                                           "fenwold-cli: 幅 %1 twip は、このレイアウトが縮む最小の幅 %2 twip より"
+                                           "小さいため、横の配置はその幅のときと同じです\n")
+            .arg(client.width)
+            .arg(least.width);
+    if (lower)
+        return QCoreApplication::translate("fenwold-cli",
+                                           "fenwold-cli: 高さ %1 twip は、このレイアウトが縮む最小の高さ %2 twip より"
+                                           "小さいため、縦の配置はその高さのときと同じです\n")
+            .arg(client.height)
+            .arg(least.height);
+    return {};
 }
 
 // Takes the procedure's text, which it frees once run: a form of many objects draws its picture without it.
@@ -146,11 +159,14 @@ CliResult preview(const CliRequest& request, const FormLayout& layout, const For
 
 CliResult runLayoutCommand(const CliRequest& request) {
     const QString& path = request.operands.first();
-    const QStringList read = filesRead(path, request.layout.planPath);
-    if (!request.layout.outputPath.isEmpty())
-        requireNotRead(request.layout.outputPath, read, QStringLiteral("--output"));
-    if (!request.layout.pngPath.isEmpty())
-        requireNotRead(request.layout.pngPath, read, QStringLiteral("--png"));
+    // Finding the .frx lists the form's folder: only a command that writes a file needs it.
+    if (!request.layout.outputPath.isEmpty() || !request.layout.pngPath.isEmpty()) {
+        const QStringList read = filesRead(path, request.layout.planPath);
+        if (!request.layout.outputPath.isEmpty())
+            requireNotRead(request.layout.outputPath, read, QStringLiteral("--output"));
+        if (!request.layout.pngPath.isEmpty())
+            requireNotRead(request.layout.pngPath, read, QStringLiteral("--png"));
+    }
     // One reading of the file serves the layout, the code section and the code page's check; what only the
     // picture needs is collected in the same pass, and only for --png.
     QByteArray bytes = readWholeFile(path);

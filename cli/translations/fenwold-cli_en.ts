@@ -394,6 +394,18 @@ one line of result per form.
 </translation>
     </message>
     <message>
+        <source>fenwold-cli: 幅 %1 twip は、このレイアウトが縮む最小の幅 %2 twip より小さいため、横の配置はその幅のときと同じです
+</source>
+        <translation>fenwold-cli: a width of %1 twips is below %2 twips, the least width down to which this layout shrinks; the controls are placed across as at that width
+</translation>
+    </message>
+    <message>
+        <source>fenwold-cli: 高さ %1 twip は、このレイアウトが縮む最小の高さ %2 twip より小さいため、縦の配置はその高さのときと同じです
+</source>
+        <translation>fenwold-cli: a height of %1 twips is below %2 twips, the least height down to which this layout shrinks; the controls are placed down as at that height
+</translation>
+    </message>
+    <message>
         <source>--size の値が大きすぎます: %1 (幅と高さはそれぞれ 2147483647 twip まで)</source>
         <translation>--size is too large: %1 (the width and the height may be up to 2147483647 twips each)</translation>
     </message>

@@ -117,6 +117,14 @@ void TestCliMistakes::mistakes_data() {
         << QStringList{"preview", search, "--size", "100x100"} << 0
         << "fenwold-cli: 100 x 100 twip は、このレイアウトが縮む最小の大きさ"
         << "";
+    QTest::newRow("preview below the least width alone names only the width")
+        << QStringList{"preview", search, "--size", "100x100000"} << 0
+        << "fenwold-cli: 幅 100 twip は、このレイアウトが縮む最小の幅 2760 twip より小さいため、横の配置"
+        << "最小の大きさ";
+    QTest::newRow("preview below the least height alone names only the height")
+        << QStringList{"preview", search, "--size", "100000x100"} << 0
+        << "fenwold-cli: 高さ 100 twip は、このレイアウトが縮む最小の高さ 1755 twip より小さいため、縦の配置"
+        << "最小の大きさ";
 }
 
 void TestCliMistakes::mistakes() {
