@@ -70,7 +70,7 @@ QByteArray encodedProcedure(const QString& procedure, const CodeSection& section
     QStringEncoder encoder(section.codePage.constData());
     const QString text = section.lineEnd == "\r\n"
                              ? procedure
-                             : QString(procedure).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                             : QString(procedure).replace(QStringLiteral("\r\n"), QString::fromLatin1(section.lineEnd));
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         throw Failure(Failure::InvalidArgument,

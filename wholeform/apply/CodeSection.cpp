@@ -118,7 +118,12 @@ LogicalLine logicalLine(const QByteArray& bytes, const std::vector<FormFileLine>
 
 CodeSection findCodeSection(const QByteArray& bytes, const FormLayout& layout, const QString& procedureName) {
     CodeSection section;
-    section.lineEnd = bytes.contains("\r\n") || !bytes.contains('\n') ? QByteArray("\r\n") : QByteArray("\n");
+    // The procedure is written in the form's own line ends, so that the file keeps one kind; a file of one line
+    // has none to follow and gets VB's.
+    section.lineEnd = bytes.contains("\r\n") ? QByteArray("\r\n")
+                      : bytes.contains('\n') ? QByteArray("\n")
+                      : bytes.contains('\r') ? QByteArray("\r")
+                                             : QByteArray("\r\n");
     section.codePage = bytes.startsWith(Utf8Mark) ? QByteArray("UTF-8") : layout.codePage;
     const QString& displayName = layout.fileName;
     const FormFilePlace& descriptionEnd = layout.descriptionEnd;

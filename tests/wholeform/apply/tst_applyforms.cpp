@@ -151,6 +151,9 @@ void TestApplyForms::placement_data() {
     QTest::newRow("LF only: the procedure in LF too")
         << (QStringList{"Option Explicit", ""} + click) << QByteArray("\n") << true << false << changes
         << (QStringList{"Option Explicit", ""} + click + QStringList{"", "@"});
+    QTest::newRow("CR only: the procedure in CR too")
+        << (QStringList{"Option Explicit", ""} + click) << QByteArray("\r") << true << false << changes
+        << (QStringList{"Option Explicit", ""} + click + QStringList{"", "@"});
     QTest::newRow("no line end after the last line: none after the procedure")
         << (QStringList{"Public Sub Form_Resize()", "End Sub"}) << QByteArray("\r\n") << false << false << changes
         << QStringList{"@"};
@@ -180,8 +183,7 @@ void TestApplyForms::placement() {
     const FormLayout layout = readFormLayout(before, QStringLiteral("Form1.frm"));
     QString procedure = procedureWithPlan(layout, startingPlan(layout, std::nullopt).plan);
     procedure.chop(2);
-    if (lineEnd == "\n")
-        procedure.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    procedure.replace(QStringLiteral("\r\n"), QString::fromLatin1(lineEnd));
     const qsizetype at = expected.indexOf(QStringLiteral("@"));
     expected[at] = procedure;
     QCOMPARE(text(result.bytes), text(formBytes(withCode(expected), lineEnd, finalLineEnd)));
