@@ -26,6 +26,28 @@ Qt::Alignment horizontalAlignment(int8_t alignment) {
     return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
+// A shape's FillStyle: 0 solid, 1 transparent, 2 to 7 VB's hatches; any other value in a file fills nothing.
+Qt::BrushStyle fillPattern(int8_t fillStyle) {
+    switch (fillStyle) {
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4: // upward diagonal
+        return Qt::BDiagPattern;
+    case 5: // downward diagonal
+        return Qt::FDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
+    }
+}
+
 Qt::PenStyle penStyle(int8_t borderStyle) {
     switch (borderStyle) {
     case 0:
@@ -450,10 +472,8 @@ void FormPicture::paintObject(QPainter& painter, size_t object, const QRectF& bo
         };
         if (style.backStyle == 1)
             outline(vbColour(style.backColor, Qt::white));
-        if (style.fillStyle >= 0 && style.fillStyle != 1)
-            outline(QBrush(vbColour(style.fillColor, Qt::black),
-                           style.fillStyle == 0 ? Qt::SolidPattern
-                                                : Qt::BrushStyle(int(Qt::HorPattern) + style.fillStyle - 2)));
+        if (const Qt::BrushStyle fill = fillPattern(style.fillStyle); fill != Qt::NoBrush)
+            outline(QBrush(vbColour(style.fillColor, Qt::black), fill));
         outline(Qt::NoBrush);
         painter.setBrush(Qt::NoBrush);
     } else if (type == u"VB.Image") {

@@ -342,6 +342,54 @@ private slots:
         QCOMPARE(image.pixelColor(2, 2), Navy);
     }
 
+    // A shape's FillStyle as VB draws it; a value VB does not know, read from a file, fills nothing and warns of
+    // nothing (it once reached Qt as a gradient).
+    void shapeFillStyles_data() {
+        QTest::addColumn<int>("fillStyle");
+        // Where every red pixel inside the shape finds another, one step on: the hatch's direction.
+        QTest::addColumn<QList<QPoint>>("steps");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("solid") << 0 << QList<QPoint>{{1, 0}} << true;
+        QTest::newRow("transparent") << 1 << QList<QPoint>{} << false;
+        QTest::newRow("horizontal lines") << 2 << QList<QPoint>{{1, 0}} << true;
+        QTest::newRow("vertical lines") << 3 << QList<QPoint>{{0, 1}} << true;
+        QTest::newRow("upward diagonal") << 4 << QList<QPoint>{{1, -1}} << true;
+        QTest::newRow("downward diagonal") << 5 << QList<QPoint>{{1, 1}} << true;
+        QTest::newRow("cross") << 6 << QList<QPoint>{{1, 0}, {0, 1}} << true;
+        QTest::newRow("diagonal cross") << 7 << QList<QPoint>{{1, -1}, {1, 1}} << true;
+        QTest::newRow("unknown to VB") << 9 << QList<QPoint>{} << false;
+        QTest::newRow("the largest a file may hold") << 127 << QList<QPoint>{} << false;
+    }
+
+    void shapeFillStyles() {
+        QFETCH(int, fillStyle);
+        QFETCH(QList<QPoint>, steps);
+        QFETCH(bool, filled);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        const QByteArray form = QStringLiteral("VERSION 5.00\r\nBegin VB.Form frmShape \r\n   ClientHeight = 3000\r\n"
+                                               "   ClientLeft = 60\r\n   ClientTop = 400\r\n   ClientWidth = 3000\r\n"
+                                               "   Begin VB.Shape shp \r\n      BorderStyle = 0\r\n"
+                                               "      FillColor = &H000000FF&\r\n      FillStyle = %1\r\n"
+                                               "      Height = 3000\r\n      Left = 0\r\n      Top = 0\r\n"
+                                               "      Width = 3000\r\n   End\r\nEnd\r\n")
+                                    .arg(fillStyle)
+                                    .toLatin1();
+        FormPaint paint;
+        const FormLayout layout = readFormLayout(form, QStringLiteral("frmShape.frm"), {}, paint);
+        const QImage image = render(FormPicture(layout, paint), 1.0 / 15, QSize(200, 200));
+        int red = 0, alone = 0;
+        for (int y = 20; y < 180; ++y)
+            for (int x = 20; x < 180; ++x) {
+                if (image.pixelColor(x, y) != Red)
+                    continue;
+                ++red;
+                alone += std::none_of(steps.begin(), steps.end(),
+                                      [&](QPoint step) { return image.pixelColor(x + step.x(), y + step.y()) == Red; });
+            }
+        QCOMPARE(red > 0, filled);
+        QCOMPARE(alone, 0);
+    }
+
     // Real forms' .frx files, read in place: a list, a long text behind a 3-byte header, a bitmap.
     void corpusFrx_data() {
         QTest::addColumn<QString>("form");
