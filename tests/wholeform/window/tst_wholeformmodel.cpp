@@ -54,6 +54,35 @@ private slots:
         QCOMPARE(model.procedureText(), procedure);
     }
 
+    // A form whose code cannot be read opens with the inferred plan and says why the plan a procedure of its may carry
+    // was not read.
+    void anUnreadableCodeSectionIsNamed_data() {
+        QTest::addColumn<QByteArray>("cut");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no End Sub") << QByteArray("Private Sub Form_Resize()\r\n    ' Plan, fixed: cmdOK\r\n")
+                                    << QStringLiteral("End Sub がありません");
+        QTest::newRow("cut before the Attribute lines") << QByteArray() << QStringLiteral("Attribute の行がありません");
+    }
+
+    void anUnreadableCodeSectionIsNamed() {
+        QFETCH(QByteArray, cut);
+        QFETCH(QString, why);
+        Sample sample;
+        QFile file(sample.path("frmAbout.frm"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        bytes = cut.isEmpty() ? bytes.left(bytes.indexOf("Attribute VB_Name")) : bytes + cut;
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+        file.close();
+        WholeFormModel model;
+        model.open(sample.path("frmAbout.frm"));
+        QVERIFY2(model.notices().contains(why) &&
+                     model.notices().contains(QStringLiteral("推定したプランから始めます")),
+                 qPrintable(model.notices()));
+        QVERIFY(!model.procedureText().isEmpty());
+    }
+
     // A refused rule and a rule that contradicts one already set both leave the plan and its text alone.
     void aRuleTheObjectCannotFollowChangesNothing_data() {
         QTest::addColumn<QString>("object");
