@@ -3,6 +3,7 @@
 
 #include "LayoutAxis.h"
 #include "LayoutStructure.h"
+#include "ScaleSeries.h"
 #include "SiblingOverlaps.h"
 
 #include <algorithm>
@@ -466,6 +467,7 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
         const Anchoring anchors = anchoring(layout, kinds, children[owner]);
         inference.followAnchors(anchors);
         followShownTwins(layout, siblings[owner], inference.plan());
+        spreadScales(layout, children[owner], inference.plan());
         // Parked controls get no rule of their own, but nothing may grow over them either. A field that moved out of
         // the way takes its caption along; siblings kept apart stay apart while nothing more moves.
         const bool settled = inference.keepApart(siblings[owner]);
