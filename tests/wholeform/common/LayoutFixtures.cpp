@@ -35,10 +35,13 @@ QStringList frame(const QString& name, int left, int top, int width, int height,
     return control(QStringLiteral("VB.Frame"), name, left, top, width, height, inside);
 }
 
-QStringList line(const QString& name, int x1, int y1, int x2, int y2) {
-    return {QStringLiteral("Begin VB.Line %1").arg(name), QStringLiteral("   X1 = %1").arg(x1),
-            QStringLiteral("   X2 = %1").arg(x2),         QStringLiteral("   Y1 = %1").arg(y1),
-            QStringLiteral("   Y2 = %1").arg(y2),         QStringLiteral("End")};
+QStringList line(const QString& name, int x1, int y1, int x2, int y2, const QStringList& inside) {
+    QStringList lines{QStringLiteral("Begin VB.Line %1").arg(name)};
+    for (const QString& property : inside)
+        lines.append(QStringLiteral("   ") + property);
+    lines += {QStringLiteral("   X1 = %1").arg(x1), QStringLiteral("   X2 = %1").arg(x2),
+              QStringLiteral("   Y1 = %1").arg(y1), QStringLiteral("   Y2 = %1").arg(y2), QStringLiteral("End")};
+    return lines;
 }
 
 const QStringList InvisibleReport{"Begin Crystal.CrystalReport rpt", "   Left = 5000", "   Top = 3000", "End"};

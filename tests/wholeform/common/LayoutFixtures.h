@@ -17,8 +17,8 @@ QStringList button(const QString& name, int left, int top, int width, int height
 QStringList text(const QString& name, int left, int top, int width, int height, const QStringList& inside = {});
 QStringList frame(const QString& name, int left, int top, int width, int height, const QStringList& inside);
 
-// A line as VB saves it: its ends, no Left, Top, Width or Height.
-QStringList line(const QString& name, int x1, int y1, int x2, int y2);
+// A line as VB saves it: its ends, no Left, Top, Width or Height; an index or other properties first.
+QStringList line(const QString& name, int x1, int y1, int x2, int y2, const QStringList& inside = {});
 
 // A third-party control that VB saves with its place only, as it does for every control invisible at run time.
 extern const QStringList InvisibleReport;

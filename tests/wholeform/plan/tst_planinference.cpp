@@ -340,6 +340,20 @@ void TestPlanInference::layoutClasses_data() {
         << formWith(control("VB.Label", "lblSection", 120, 120, 2000, 255) + text("txtFirst", 1200, 480, 1500, 255) +
                     control("VB.Label", "lblLast", 120, 1500, 1000, 255) + text("txtLast", 1200, 1500, 2000, 255))
         << QStringList{"lblSection", "txtFirst", "lblLast", "txtLast width"};
+    // A chart 4200 wide: five figures a step of 1050 apart under it, its axis, its unit between two figures, and four
+    // grid lines inside it a fifth of it apart.
+    QStringList chart, figures;
+    for (int i = 0; i < 4; ++i)
+        chart += line("linGrid", 840 * (i + 1), 0, 840 * (i + 1), 3000, {QStringLiteral("Index = %1").arg(i)});
+    for (int i = 0; i < 5; ++i)
+        figures += control("VB.Label", "lblX", 1050 + 1050 * i, 3200, 300, 255, {QStringLiteral("Index = %1").arg(i)});
+    QTest::newRow("the figures, axis, unit and grid of a chart keep their places on it as it widens")
+        << formWith(control("VB.PictureBox", "picChart", 1200, 120, 4200, 3000, chart) +
+                    line("linAxis", 1200, 3135, 5400, 3135) + figures +
+                    control("VB.Label", "lblUnit", 3700, 3200, 400, 255))
+        << QStringList{"picChart width height",     "linAxis width bottom",     "lblX(0) bottom",
+                       "lblX(1) left/4 bottom",     "lblX(2) left/2 bottom",    "lblX(4) right bottom",
+                       "lblUnit left*13/20 bottom", "linGrid(0) height left/5", "linGrid(3) height left*4/5"};
 }
 
 void TestPlanInference::layoutClasses() {
@@ -352,7 +366,7 @@ void TestPlanInference::layoutClasses() {
         const QString label = rule.section(u' ', 0, 0);
         const size_t object = objectLabelled(layout, label);
         QVERIFY2(object < layout.objects.size(), qPrintable(label));
-        given.append((label + u' ' + wordsOf(plan, object)).trimmed());
+        given.append((label + u' ' + planWordsOf(plan, object).join(u' ')).trimmed());
     }
     QCOMPARE(given, rules);
 }
