@@ -473,6 +473,7 @@ Plan inferPlan(const FormLayout& layout, const PlanThresholds& thresholds) {
         const bool settled = inference.keepApart(siblings[owner]);
         if (inference.followAnchors(anchors, true) || !settled)
             inference.keepApart(siblings[owner]);
+        followHosts(layout, siblings[owner], inference.plan());
     }
     return inferShares(layout, kinds, inference.take(), thresholds);
 }

@@ -10,6 +10,8 @@ namespace {
 // Captions this far from their field name it, as hands draw them: the gap between a caption and its field in
 // the corpus's forms is at most a quarter of an inch in all but a few.
 constexpr int64_t CaptionGapTwips = 360;
+// What a hand misses by when it draws one control against another.
+constexpr int64_t HandOverlapTwips = 120;
 // A spin button touches its box, or nearly: a pixel or two of drawing.
 constexpr int64_t SpinGapTwips = 60;
 
@@ -175,6 +177,42 @@ size_t shownTwin(const FormLayout& layout, const std::vector<size_t>& siblings, 
 bool placedByTheProgram(const LayoutObject& o) {
     const QString& type = o.row.OBJTYPE;
     return o.savedHidden && (type == u"VB.PictureBox" || type == u"VB.Image" || type == u"VB.Frame");
+}
+
+bool floatsOverSiblings(const FormLayout& layout, const std::vector<size_t>& siblings, size_t object) {
+    const LayoutObject& o = layout.objects[object];
+    if (!placedByTheProgram(o) || shownTwin(layout, siblings, object) != SIZE_MAX)
+        return false;
+    const AxisExtent a = axisExtent(o, Across);
+    return std::any_of(siblings.begin(), siblings.end(), [&](size_t shown) {
+        const LayoutObject& s = layout.objects[shown];
+        const AxisExtent b = axisExtent(s, Across);
+        // More than a hand's overlap both ways: drawn over the sibling, not against it.
+        return !s.savedHidden && b.length > 0 && b.crossLength > 0 && onHiddenTabPage(s) == onHiddenTabPage(o) &&
+               overlap(a.start, a.end(), b.start, b.end()) > HandOverlapTwips &&
+               overlap(a.crossStart, a.crossEnd(), b.crossStart, b.crossEnd()) > HandOverlapTwips;
+    });
+}
+
+void followHosts(const FormLayout& layout, const std::vector<size_t>& siblings, Plan& plan) {
+    for (size_t panel : siblings) {
+        if (!floatsOverSiblings(layout, siblings, panel))
+            continue;
+        const LayoutObject& o = layout.objects[panel];
+        const AxisExtent a = axisExtent(o, Across);
+        const auto host = std::find_if(siblings.begin(), siblings.end(), [&](size_t shown) {
+            const LayoutObject& s = layout.objects[shown];
+            const AxisExtent b = axisExtent(s, Across);
+            return !s.savedHidden && onHiddenTabPage(s) == onHiddenTabPage(o) &&
+                   b.start <= a.start + HandOverlapTwips && a.end() <= b.end() + HandOverlapTwips &&
+                   b.crossStart <= a.crossStart + HandOverlapTwips && a.crossEnd() <= b.crossEnd() + HandOverlapTwips;
+        });
+        if (host == siblings.end())
+            continue;
+        for (const LayoutAxis& axis : LayoutAxes)
+            if (plan.has(*host, axis.position) && mayFollow(layout, panel, axis.position))
+                plan.add(panel, axis.position, plan.share(*host, axis.position));
+    }
 }
 
 void followShownTwins(const FormLayout& layout, const std::vector<size_t>& siblings, Plan& plan) {

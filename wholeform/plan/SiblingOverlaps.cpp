@@ -1,6 +1,7 @@
 #include "SiblingOverlaps.h"
 
 #include "LayoutAxis.h"
+#include "LayoutStructure.h"
 
 #include <QStringList>
 
@@ -71,7 +72,8 @@ public:
         for (size_t child : children) {
             const LayoutObject& o = layout.objects[child];
             // A line is as thin as it is drawn, yet a control may still run over it.
-            if ((!isVbLine(o) && (o.row.OBJWIDTH <= 0 || o.row.OBJHEIGHT <= 0)) || o.align != 0)
+            if ((!isVbLine(o) && (o.row.OBJWIDTH <= 0 || o.row.OBJHEIGHT <= 0)) || o.align != 0 ||
+                floatsOverSiblings(layout, children, child))
                 continue;
             const AxisExtent e = axisExtent(o, axis);
             // Drawn by hand, one control may reach a little into the next (a grid a row into the box below it): it

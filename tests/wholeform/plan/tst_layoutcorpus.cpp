@@ -23,12 +23,18 @@ bool intersects(const Placement& a, const Placement& b) {
 }
 
 // Pairs of controls of one owner, both with an area, that were apart at design and overlap in the placements.
-// Bars that VB aligns are left out: VB moves them, not the plan, and only into what lay beyond the form's edge.
+// Bars that VB aligns are left out: VB moves them, not the plan, and only into what lay beyond the form's edge; so are
+// hidden panels drawn over their siblings, which the program shows over the form wherever it puts them.
 QStringList newOverlaps(const FormLayout& layout, const std::vector<Placement>& design,
                         const std::vector<Placement>& placements) {
     QStringList pairs;
+    std::vector<std::vector<size_t>> siblings(layout.objects.size());
+    for (size_t i = 1; i < layout.objects.size(); ++i)
+        siblings[layout.objects[i].owner].push_back(i);
     const auto counts = [&](size_t i) {
-        return design[i].width > 0 && design[i].height > 0 && layout.objects[design[i].object].align == 0;
+        const size_t object = design[i].object;
+        return design[i].width > 0 && design[i].height > 0 && layout.objects[object].align == 0 &&
+               !floatsOverSiblings(layout, siblings[layout.objects[object].owner], object);
     };
     for (size_t i = 0; i < design.size(); ++i) {
         const LayoutObject& a = layout.objects[design[i].object];

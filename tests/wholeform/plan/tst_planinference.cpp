@@ -354,6 +354,16 @@ void TestPlanInference::layoutClasses_data() {
         << QStringList{"picChart width height",     "linAxis width bottom",     "lblX(0) bottom",
                        "lblX(1) left/4 bottom",     "lblX(2) left/2 bottom",    "lblX(4) right bottom",
                        "lblUnit left*13/20 bottom", "linGrid(0) height left/5", "linGrid(3) height left*4/5"};
+    const QStringList hidden{"Visible = 0  'False"};
+    QTest::newRow(
+        "a hidden panel drawn over its siblings floats and keeps no distance; one inside a sibling moves with it")
+        << formWith(frame("fraTop", 120, 120, 5760, 2200,
+                          button("cmdGo", 4800, 1600, 880, 380) +
+                              control("VB.PictureBox", "picBusy", 4850, 1650, 700, 250, hidden)) +
+                    control("VB.ListBox", "lstBottom", 120, 2500, 3000, 1380) +
+                    control("VB.PictureBox", "picDialog", 3300, 1800, 2500, 1500, hidden))
+        << QStringList{"fraTop width height", "lstBottom width bottom", "picDialog", "cmdGo right bottom",
+                       "picBusy right bottom"};
 }
 
 void TestPlanInference::layoutClasses() {
