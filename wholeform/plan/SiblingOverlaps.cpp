@@ -202,6 +202,66 @@ bool yieldsToGrowthAcross(const Sweep& sweep, Plan& plan, size_t after, const La
     return true;
 }
 
+// Like controls this close in place and size along the axis, one under the other, form a column.
+constexpr int64_t ColumnTwips = 15;
+// The members of a column follow each other this close across.
+constexpr int64_t ColumnGapTwips = 360;
+
+// Whether the control may move along the axis without leaving the field it names: it names none, or one that moves,
+// or one before it that shows more when larger, which then grows up to it (the list a caption ends).
+bool keepsItsField(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan, size_t caption,
+                   const LayoutAxis& axis) {
+    const ObjectKinds kinds(layout);
+    for (const Attachment& a : attachments(layout, kinds, children, axis.horizontal)) {
+        if (a.object != caption || a.inside || a.before || plan.has(a.anchor, axis.position) ||
+            plan.has(a.anchor, axis.size))
+            continue;
+        if (!kinds.showsMore(a.anchor, axis.horizontal) || kinds.is(a.anchor, ObjectKinds::Pressed) ||
+            !mayFollow(layout, a.anchor, axis.size))
+            return false;
+        plan.add(a.anchor, axis.size);
+    }
+    return true;
+}
+
+// A control pushed aside takes the column it stands in along (the labels of a side panel beside a chart that widens,
+// of which only the lowest lies beside the chart): the column does not tear apart.
+void moveColumnMates(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan, size_t pushed,
+                     const LayoutAxis& axis) {
+    const LayoutObject& p = layout.objects[pushed];
+    const AxisExtent e = axisExtent(p, axis);
+    std::vector<AxisExtent> column{e};
+    std::vector<size_t> mates;
+    for (size_t child : children) {
+        const LayoutObject& o = layout.objects[child];
+        const AxisExtent m = axisExtent(o, axis);
+        if (child != pushed && o.row.OBJTYPE == p.row.OBJTYPE && std::abs(m.start - e.start) <= ColumnTwips &&
+            std::abs(m.length - e.length) <= ColumnTwips && m.crossLength > 0 &&
+            onHiddenTabPage(o) == onHiddenTabPage(p))
+            mates.push_back(child);
+    }
+    // Grown one neighbour at a time, from the pushed control up and down.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t& mate : mates) {
+            if (mate == SIZE_MAX)
+                continue;
+            const AxisExtent m = axisExtent(layout.objects[mate], axis);
+            const bool next = std::any_of(column.begin(), column.end(), [&](const AxisExtent& c) {
+                return m.crossStart - c.crossEnd() <= ColumnGapTwips && c.crossStart - m.crossEnd() <= ColumnGapTwips;
+            });
+            if (!next)
+                continue;
+            column.push_back(m);
+            if (!plan.has(mate, axis.size) && !plan.has(mate, axis.position) &&
+                mayFollow(layout, mate, axis.position) && keepsItsField(layout, children, plan, mate, axis))
+                plan.add(mate, axis.position);
+            mate = SIZE_MAX;
+            grew = true;
+        }
+    }
+}
+
 } // namespace
 
 bool keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan) {
@@ -224,6 +284,7 @@ bool keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& chil
                 if (mayFollow(layout, after, axis->position)) {
                     removeRule(plan, after, axis->size);
                     plan.add(after, axis->position);
+                    moveColumnMates(layout, children, plan, after, *axis);
                 } else {
                     blocked.push_back(after);
                 }

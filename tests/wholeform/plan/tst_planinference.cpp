@@ -364,6 +364,13 @@ void TestPlanInference::layoutClasses_data() {
                     control("VB.PictureBox", "picDialog", 3300, 1800, 2500, 1500, hidden))
         << QStringList{"fraTop width height", "lstBottom width bottom", "picDialog", "cmdGo right bottom",
                        "picBusy right bottom"};
+    QStringList side;
+    for (int i = 0; i < 3; ++i)
+        side += control("VB.Label", "lblSide", 4300, 300 + 300 * i, 1500, 255, {QStringLiteral("Index = %1").arg(i)});
+    QTest::newRow("a column of captions beside a chart that widens moves as a whole, though only its lowest meets it")
+        << formWith(control("VB.PictureBox", "picChart", 120, 1000, 4000, 2880) + side +
+                    button("cmdSide", 4300, 2500, 1500, 400))
+        << QStringList{"picChart width height", "cmdSide right", "lblSide(0) right", "lblSide(1) right", "lblSide(2) right"};
 }
 
 void TestPlanInference::layoutClasses() {
