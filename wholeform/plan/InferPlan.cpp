@@ -152,7 +152,8 @@ public:
         const size_t owner = m_layout.objects[children.front()].owner;
         const bool nested = owner != 0 && !stretchesWithForm(m_layout.objects[owner], axis.horizontal);
         const bool buttonsOnly = nested || (!axis.horizontal && drawnInCorner(extents, ownerLength, fullLength));
-        const std::vector<char> moving = movingGroups(extents, ownerLength, axis, buttonsOnly, bar);
+        std::vector<char> moving = movingGroups(extents, ownerLength, axis, buttonsOnly, bar);
+        holdButtonsAmongStaying(extents, moving, axis);
         for (size_t i = 0; i < extents.size(); ++i)
             if (extents[i].role == Extent::Role::Member && moving[groupOf(extents, i)])
                 addIfAllowed(extents[i].object, axis.position);
@@ -409,6 +410,66 @@ private:
                         (!buttonsOnly || anyButton[g]) && (!axis.horizontal || (anyButton[g] && !anyPanel[g]) || bar);
         }
         return moving;
+    }
+
+    // A group of buttons alone among controls that stay keeps its place with them: across, a button in a column of a
+    // dense panel, with a control that stays just above it and one just below; down, the button in the row of the
+    // options at the bottom of a frame, level with a field, option or check box that stays there.
+    void holdButtonsAmongStaying(std::vector<Extent>& extents, std::vector<char>& moving, const LayoutAxis& axis) {
+        std::vector<char> onlyButtons(extents.size(), 1), held(extents.size(), 0);
+        for (size_t i = 0; i < extents.size(); ++i)
+            if (extents[i].role == Extent::Role::Member)
+                onlyButtons[groupOf(extents, i)] &= char(m_kinds.is(extents[i].object, ObjectKinds::Button));
+        const auto stays = [&](size_t b) {
+            return extents[b].role == Extent::Role::Apart ||
+                   (extents[b].role == Extent::Role::Member && !moving[groupOf(extents, b)]);
+        };
+        for (size_t i = 0; i < extents.size(); ++i) {
+            if (extents[i].role != Extent::Role::Member)
+                continue;
+            const size_t g = groupOf(extents, i);
+            if (moving[g] && onlyButtons[g] && !held[g])
+                held[g] =
+                    char(axis.horizontal ? betweenStaying(extents, i, stays) : levelWithStaying(extents, i, stays));
+        }
+        for (size_t g = 0; g < extents.size(); ++g)
+            if (held[g])
+                moving[g] = 0;
+    }
+
+    // The nearest siblings just before and just after the control across, level with it along the axis, both stay.
+    template <typename Stays> bool betweenStaying(const std::vector<Extent>& extents, size_t i, Stays&& stays) const {
+        const Extent& e = extents[i];
+        size_t before = SIZE_MAX, after = SIZE_MAX;
+        for (size_t b = 0; b < extents.size(); ++b) {
+            const Extent& x = extents[b];
+            if (b == i || x.hidden != e.hidden || x.length <= 0 || x.crossLength <= 0 || x.aligned ||
+                !(x.start < e.end() && e.start < x.end()))
+                continue;
+            if (x.crossEnd() <= e.crossStart + m_t.overlapTwips && x.crossStart < e.crossStart &&
+                (before == SIZE_MAX || x.crossEnd() > extents[before].crossEnd()))
+                before = b;
+            if (x.crossStart >= e.crossEnd() - m_t.overlapTwips && x.crossEnd() > e.crossEnd() &&
+                (after == SIZE_MAX || x.crossStart < extents[after].crossStart))
+                after = b;
+        }
+        return before != SIZE_MAX && after != SIZE_MAX && e.crossStart - extents[before].crossEnd() <= m_t.edgeTwips &&
+               extents[after].crossStart - e.crossEnd() <= m_t.edgeTwips && stays(before) && stays(after);
+    }
+
+    // A field, option or check box that reaches the edge with the control and stays lies level with it along the axis,
+    // most of each beside the other.
+    template <typename Stays> bool levelWithStaying(const std::vector<Extent>& extents, size_t i, Stays&& stays) const {
+        const Extent& e = extents[i];
+        for (size_t b = 0; b < extents.size(); ++b) {
+            const Extent& x = extents[b];
+            const int64_t level = std::min(e.end(), x.end()) - std::max(e.start, x.start);
+            if (b != i && x.hidden == e.hidden && x.role == Extent::Role::Member && x.length > 0 &&
+                2 * level >= x.length && 2 * level >= e.length &&
+                !m_kinds.is(x.object, ObjectKinds::Button | ObjectKinds::Caption) && stays(b))
+                return true;
+        }
+        return false;
     }
 
     bool addIfAllowed(size_t object, ResizeRule rule) {

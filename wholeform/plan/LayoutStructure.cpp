@@ -181,7 +181,8 @@ bool placedByTheProgram(const LayoutObject& o) {
 
 bool floatsOverSiblings(const FormLayout& layout, const std::vector<size_t>& siblings, size_t object) {
     const LayoutObject& o = layout.objects[object];
-    if (!placedByTheProgram(o) || shownTwin(layout, siblings, object) != SIZE_MAX)
+    // One parked off the form stays out of sight as the form grows.
+    if (!placedByTheProgram(o) || parkedOutside(layout, object) || shownTwin(layout, siblings, object) != SIZE_MAX)
         return false;
     const AxisExtent a = axisExtent(o, Across);
     return std::any_of(siblings.begin(), siblings.end(), [&](size_t shown) {

@@ -370,7 +370,18 @@ void TestPlanInference::layoutClasses_data() {
     QTest::newRow("a column of captions beside a chart that widens moves as a whole, though only its lowest meets it")
         << formWith(control("VB.PictureBox", "picChart", 120, 1000, 4000, 2880) + side +
                     button("cmdSide", 4300, 2500, 1500, 400))
-        << QStringList{"picChart width height", "cmdSide right", "lblSide(0) right", "lblSide(1) right", "lblSide(2) right"};
+        << QStringList{"picChart width height", "cmdSide right", "lblSide(0) right", "lblSide(1) right",
+                       "lblSide(2) right"};
+    QTest::newRow("a small button in a column of fields that stay, one just above and one just below, stays with them")
+        << formWith(text("txtTop", 4000, 600, 1500, 300) + button("cmdNote", 4700, 1000, 1000, 200) +
+                    text("txtLow", 4000, 1300, 1500, 300))
+        << QStringList{"txtTop", "cmdNote", "txtLow"};
+    QTest::newRow("the button at the bottom of a frame level with its options stays with them")
+        << formWith(frame("fraPrint", 120, 120, 5760, 3760,
+                          control("VB.OptionButton", "optA", 240, 3000, 1500, 255) +
+                              control("VB.OptionButton", "optB", 240, 3360, 1500, 255) +
+                              button("cmdPrint", 4500, 3300, 900, 400)))
+        << QStringList{"fraPrint width height", "optB", "cmdPrint right"};
 }
 
 void TestPlanInference::layoutClasses() {
