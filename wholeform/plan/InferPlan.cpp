@@ -104,9 +104,11 @@ public:
                                  (axis.horizontal || !m_kinds.is(e.object, ObjectKinds::OneLine));
             const bool showsMore =
                 m_kinds.showsMore(e.object, axis.horizontal) || (bar && m_kinds.is(e.object, ObjectKinds::Caption));
-            // Content with nothing between it and the far edge fills up to it, however wide the gap.
+            // Content with nothing between it and the far edge fills up to it, however wide the gap; a section of a
+            // sheet stays as drawn.
             if (mayGrow && isContent(o, m_kinds, e, ownerLength, ownerCross) &&
-                double(e.start) < m_t.farShare * double(ownerLength) && nothingBeyond(e, extents, byStart)) {
+                double(e.start) < m_t.farShare * double(ownerLength) && nothingBeyond(e, extents, byStart) &&
+                !sheetSection(e, extents, ownerLength)) {
                 e.role = Extent::Role::Grows;
                 addIfAllowed(e.object, axis.size);
                 continue;
@@ -410,6 +412,22 @@ private:
                         (!buttonsOnly || anyButton[g]) && (!axis.horizontal || (anyButton[g] && !anyPanel[g]) || bar);
         }
         return moving;
+    }
+
+    // One of a sheet of like sections, small in the room beyond it: a control of the same type and length along the
+    // axis stands in its column, or one of its size both ways lies before or after it, and the gap to the far edge is
+    // longer than the control.
+    bool sheetSection(const Extent& e, const std::vector<Extent>& extents, int64_t ownerLength) const {
+        if (ownerLength - e.end() <= e.length)
+            return false;
+        const QString& type = m_layout.objects[e.object].row.OBJTYPE;
+        const auto same = [](int64_t x, int64_t y) { return std::abs(x - y) <= ColumnTwips; };
+        return std::any_of(extents.begin(), extents.end(), [&](const Extent& b) {
+            return &b != &e && b.hidden == e.hidden && same(b.length, e.length) &&
+                   (same(b.start, e.start) ||
+                    (same(b.crossStart, e.crossStart) && same(b.crossLength, e.crossLength))) &&
+                   m_layout.objects[b.object].row.OBJTYPE == type;
+        });
     }
 
     // A group of buttons alone among controls that stay keeps its place with them: across, a button in a column of a

@@ -382,6 +382,12 @@ void TestPlanInference::layoutClasses_data() {
                               control("VB.OptionButton", "optB", 240, 3360, 1500, 255) +
                               button("cmdPrint", 4500, 3300, 900, 400)))
         << QStringList{"fraPrint width height", "optB", "cmdPrint right"};
+    QTest::newRow("the small grids of a sheet in two columns stay as drawn, rather than fill the room beyond them")
+        << formWith(control("MSFlexGridLib.MSFlexGrid", "grdA", 3000, 120, 2000, 600, {"Index = 0"}) +
+                    control("MSFlexGridLib.MSFlexGrid", "grdA", 3000, 900, 2000, 600, {"Index = 1"}) +
+                    control("MSFlexGridLib.MSFlexGrid", "grdB", 120, 2000, 2000, 900, {"Index = 0"}) +
+                    control("MSFlexGridLib.MSFlexGrid", "grdB", 120, 3000, 2000, 500, {"Index = 1"}))
+        << QStringList{"grdA(1)", "grdB(0) bottom", "grdB(1) bottom"};
 }
 
 void TestPlanInference::layoutClasses() {
