@@ -63,11 +63,12 @@ GrowthShare farRate(const Plan& plan, size_t object, const LayoutAxis& axis) {
 class Sweep {
 public:
     Sweep(const FormLayout& layout, const std::vector<size_t>& children, const LayoutAxis& axis, const Plan& plan)
-        : m_axis(axis) {
-        // How far the owner may grow across: up to three times its design size.
-        const int64_t crossGrowth =
-            children.empty() ? 0
-                             : 2 * std::max<int64_t>(0, ownerReferenceTwips(layout, children.front(), axis.crossSize));
+        : m_axis(axis),
+          // How far the owner may grow across: up to three times its design size.
+          m_crossGrowth(children.empty()
+                            ? 0
+                            : 2 * std::max<int64_t>(0, ownerReferenceTwips(layout, children.front(), axis.crossSize))) {
+        const int64_t crossGrowth = m_crossGrowth;
         m_shown.reserve(children.size());
         for (size_t child : children) {
             const LayoutObject& o = layout.objects[child];
@@ -114,6 +115,37 @@ public:
         return a && b &&
                !(a->extent.crossStart < b->extent.crossStart + b->drawnCrossLength &&
                  b->extent.crossStart < a->extent.crossEnd());
+    }
+
+    // Whether `before` and `after` lie beside each other across at some growth of the owner across: their drawn extents
+    // moved by their own shares of it. Two that move down together never meet, however far they go.
+    bool comesLevel(const Plan& plan, size_t before, size_t after) const {
+        const Span *a = find(before), *b = find(after);
+        if (!a || !b)
+            return true;
+        const double movesA = plan.share(a->object, m_axis.crossPosition).value();
+        const double movesB = plan.share(b->object, m_axis.crossPosition).value();
+        const double endA = movesA + plan.share(a->object, m_axis.crossSize).value();
+        const double endB = movesB + plan.share(b->object, m_axis.crossSize).value();
+        // Each condition is c + k * growth > 0; together they leave an interval of the growth, or none.
+        const double c1 = double(b->extent.crossStart + b->drawnCrossLength - a->extent.crossStart), k1 = endB - movesA;
+        const double c2 = double(a->extent.crossStart + a->drawnCrossLength - b->extent.crossStart), k2 = endA - movesB;
+        double low = 0, high = double(m_crossGrowth);
+        for (const auto& [c, k] : {std::pair{c1, k1}, std::pair{c2, k2}}) {
+            if (k > 0)
+                low = std::max(low, -c / k);
+            else if (k < 0)
+                high = std::min(high, -c / k);
+        }
+        const double growth = (low + high) / 2;
+        return low <= high && c1 + k1 * growth > 0 && c2 + k2 * growth > 0;
+    }
+
+    // The spans before `after` that run into it and come level with it across.
+    std::vector<size_t> meeting(const Plan& plan, size_t after) const {
+        std::vector<size_t> found = before(plan, after);
+        std::erase_if(found, [&](size_t b) { return !comesLevel(plan, b, after); });
+        return found;
     }
 
 private:
@@ -178,6 +210,7 @@ private:
     }
 
     const LayoutAxis& m_axis;
+    int64_t m_crossGrowth = 0;
     std::vector<Span> m_shown;
     std::vector<Span> m_hidden;
 };
@@ -278,6 +311,8 @@ bool keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& chil
             Sweep sweep(layout, children, *axis, plan);
             std::vector<size_t> blocked;
             sweep.run(plan, [&](size_t after) {
+                if (sweep.meeting(plan, after).empty())
+                    return;
                 changed = true;
                 if (yieldsToGrowthAcross(sweep, plan, after, *axis))
                     return;
@@ -290,7 +325,7 @@ bool keepSiblingsApart(const FormLayout& layout, const std::vector<size_t>& chil
                 }
             });
             for (size_t after : blocked)
-                for (size_t before : sweep.before(plan, after)) {
+                for (size_t before : sweep.meeting(plan, after)) {
                     removeRule(plan, before, axis->size);
                     removeRule(plan, before, axis->position);
                 }
@@ -326,7 +361,7 @@ std::vector<std::pair<size_t, size_t>> overlappingSiblings(const FormLayout& lay
             sweep.run(plan, [&](size_t after) {
                 if (pairs.size() >= limit)
                     return;
-                for (size_t before : sweep.before(plan, after))
+                for (size_t before : sweep.meeting(plan, after))
                     if (pairs.size() < limit)
                         pairs.emplace_back(before, after);
             });

@@ -354,6 +354,10 @@ void TestPlanInference::layoutClasses_data() {
         << QStringList{"picChart width height",     "linAxis width bottom",     "lblX(0) bottom",
                        "lblX(1) left/4 bottom",     "lblX(2) left/2 bottom",    "lblX(4) right bottom",
                        "lblUnit left*13/20 bottom", "linGrid(0) height left/5", "linGrid(3) height left*4/5"};
+    QTest::newRow("a caption under a chart's moving figures keeps its place across: both move down, and never meet")
+        << formWith(control("VB.PictureBox", "picChart", 1200, 120, 4200, 3000, chart) + figures +
+                    control("VB.Label", "lblNote", 4600, 3500, 1200, 255))
+        << QStringList{"lblX(3) left*3/4 bottom", "lblNote bottom"};
     const QStringList hidden{"Visible = 0  'False"};
     QTest::newRow(
         "a hidden panel drawn over its siblings floats and keeps no distance; one inside a sibling moves with it")
