@@ -240,20 +240,20 @@ constexpr int64_t ColumnTwips = 15;
 // The members of a column follow each other this close across.
 constexpr int64_t ColumnGapTwips = 360;
 
-// Whether the control may move along the axis without leaving the field it names: it names none, or one that moves,
-// or one before it that shows more when larger, which then grows up to it (the list a caption ends).
-bool keepsItsField(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan, size_t caption,
-                   const LayoutAxis& axis) {
-    const ObjectKinds kinds(layout);
-    for (const Attachment& a : attachments(layout, kinds, children, axis.horizontal)) {
-        if (a.object != caption || a.inside || a.before || plan.has(a.anchor, axis.position) ||
-            plan.has(a.anchor, axis.size))
-            continue;
-        if (!kinds.showsMore(a.anchor, axis.horizontal) || kinds.is(a.anchor, ObjectKinds::Pressed) ||
-            !mayFollow(layout, a.anchor, axis.size))
-            return false;
-        plan.add(a.anchor, axis.size);
-    }
+// Whether the caption may move along the axis without leaving the field it names: it names none, or one that moves or
+// grows, or one before it that shows more when larger, which then grows up to it (the list a caption ends).
+// `found`: the attachments across or down, by object.
+bool keepsItsField(const FormLayout& layout, const ObjectKinds& kinds, const std::vector<Attachment>& found, Plan& plan,
+                   size_t caption, const LayoutAxis& axis) {
+    const auto a = std::lower_bound(found.begin(), found.end(), caption,
+                                    [](const Attachment& f, size_t object) { return f.object < object; });
+    if (a == found.end() || a->object != caption || a->inside || a->before || plan.has(a->anchor, axis.position) ||
+        plan.has(a->anchor, axis.size))
+        return true;
+    if (!kinds.showsMore(a->anchor, axis.horizontal) || kinds.is(a->anchor, ObjectKinds::Pressed) ||
+        !mayFollow(layout, a->anchor, axis.size))
+        return false;
+    plan.add(a->anchor, axis.size);
     return true;
 }
 
@@ -263,36 +263,43 @@ void moveColumnMates(const FormLayout& layout, const std::vector<size_t>& childr
                      const LayoutAxis& axis) {
     const LayoutObject& p = layout.objects[pushed];
     const AxisExtent e = axisExtent(p, axis);
-    std::vector<AxisExtent> column{e};
-    std::vector<size_t> mates;
+    std::vector<std::pair<AxisExtent, size_t>> like;
     for (size_t child : children) {
         const LayoutObject& o = layout.objects[child];
         const AxisExtent m = axisExtent(o, axis);
-        if (child != pushed && o.row.OBJTYPE == p.row.OBJTYPE && std::abs(m.start - e.start) <= ColumnTwips &&
+        if (o.row.OBJTYPE == p.row.OBJTYPE && std::abs(m.start - e.start) <= ColumnTwips &&
             std::abs(m.length - e.length) <= ColumnTwips && m.crossLength > 0 &&
             onHiddenTabPage(o) == onHiddenTabPage(p))
-            mates.push_back(child);
+            like.emplace_back(m, child);
     }
-    // Grown one neighbour at a time, from the pushed control up and down.
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (size_t& mate : mates) {
-            if (mate == SIZE_MAX)
-                continue;
-            const AxisExtent m = axisExtent(layout.objects[mate], axis);
-            const bool next = std::any_of(column.begin(), column.end(), [&](const AxisExtent& c) {
-                return m.crossStart - c.crossEnd() <= ColumnGapTwips && c.crossStart - m.crossEnd() <= ColumnGapTwips;
-            });
-            if (!next)
-                continue;
-            column.push_back(m);
-            if (!plan.has(mate, axis.size) && !plan.has(mate, axis.position) &&
-                mayFollow(layout, mate, axis.position) && keepsItsField(layout, children, plan, mate, axis))
-                plan.add(mate, axis.position);
-            mate = SIZE_MAX;
-            grew = true;
-        }
+    if (like.size() < 2)
+        return;
+    std::sort(like.begin(), like.end(),
+              [](const auto& x, const auto& y) { return x.first.crossStart < y.first.crossStart; });
+    const size_t at = size_t(std::find_if(like.begin(), like.end(), [&](const auto& x) { return x.second == pushed; }) -
+                             like.begin());
+    // The column: like controls one after the other across from the pushed one, each a gap at most from the next.
+    size_t first = at, last = at;
+    for (int64_t reach = e.crossEnd();
+         last + 1 < like.size() && like[last + 1].first.crossStart - reach <= ColumnGapTwips;)
+        reach = std::max(reach, like[++last].first.crossEnd());
+    while (first > 0 && like[first].first.crossStart - like[first - 1].first.crossEnd() <= ColumnGapTwips)
+        --first;
+    std::vector<size_t> mates;
+    for (size_t k = first; k <= last; ++k) {
+        const size_t mate = like[k].second;
+        if (mate != pushed && !plan.has(mate, axis.size) && !plan.has(mate, axis.position) &&
+            mayFollow(layout, mate, axis.position))
+            mates.push_back(mate);
     }
+    if (mates.empty())
+        return;
+    const ObjectKinds kinds(layout);
+    std::vector<Attachment> found = attachments(layout, kinds, children, axis.horizontal);
+    std::sort(found.begin(), found.end(), [](const Attachment& x, const Attachment& y) { return x.object < y.object; });
+    for (size_t mate : mates)
+        if (keepsItsField(layout, kinds, found, plan, mate, axis))
+            plan.add(mate, axis.position);
 }
 
 } // namespace
