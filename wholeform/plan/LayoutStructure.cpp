@@ -185,11 +185,13 @@ bool floatsOverSiblings(const FormLayout& layout, const std::vector<size_t>& sib
     if (!placedByTheProgram(o) || parkedOutside(layout, object) || shownTwin(layout, siblings, object) != SIZE_MAX)
         return false;
     const AxisExtent a = axisExtent(o, Across);
-    return std::any_of(siblings.begin(), siblings.end(), [&](size_t shown) {
-        const LayoutObject& s = layout.objects[shown];
+    return std::any_of(siblings.begin(), siblings.end(), [&](size_t other) {
+        const LayoutObject& s = layout.objects[other];
         const AxisExtent b = axisExtent(s, Across);
-        // More than a hand's overlap both ways: drawn over the sibling, not against it.
-        return !s.savedHidden && b.length > 0 && b.crossLength > 0 && onHiddenTabPage(s) == onHiddenTabPage(o) &&
+        // More than a hand's overlap both ways: drawn over the sibling, not against it; over another floating panel
+        // too.
+        return other != object && (!s.savedHidden || placedByTheProgram(s)) && b.length > 0 && b.crossLength > 0 &&
+               onHiddenTabPage(s) == onHiddenTabPage(o) &&
                overlap(a.start, a.end(), b.start, b.end()) > HandOverlapTwips &&
                overlap(a.crossStart, a.crossEnd(), b.crossStart, b.crossEnd()) > HandOverlapTwips;
     });

@@ -56,8 +56,8 @@ void followShownTwins(const FormLayout& layout, const std::vector<size_t>& sibli
 // A picture box, image or frame saved hidden: an icon holder or a panel that the program places when it shows
 // it. Hidden buttons and fields show where they were drawn, and are laid out as if shown.
 bool placedByTheProgram(const LayoutObject& o);
-// Such a panel, on no shown sibling's place, drawn over shown siblings: the program shows it over the form (a dialog
-// of its own, which it centres or lets the user drag), so it keeps no distance from them.
+// Such a panel, on no shown sibling's place, drawn over shown siblings or another such panel: the program shows it over
+// the form (a dialog of its own, which it centres or lets the user drag), so it keeps no distance from them.
 bool floatsOverSiblings(const FormLayout& layout, const std::vector<size_t>& siblings, size_t object);
 // Makes each floating panel drawn inside one shown sibling (a notice over a list) move as that sibling moves.
 void followHosts(const FormLayout& layout, const std::vector<size_t>& siblings, Plan& plan);
