@@ -10,10 +10,9 @@
 
 int64_t CodeNameIndex::find(const QString& name) {
     if (!m_built) {
-        for (size_t i = 1; i < m_layout.objects.size(); ++i)
-            if (m_layout.objects[i].nameable)
-                m_hashes.emplace_back(qHash(labelKey(codeName(m_layout, i))), i);
-        std::sort(m_hashes.begin(), m_hashes.end());
+        m_hashes = labelHashes(
+            m_layout.objects.size(), [this](size_t i) { return labelKey(codeName(m_layout, i)); },
+            [this](size_t i) { return m_layout.objects[i].nameable; });
         m_built = true;
     }
     const QString key = labelKey(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormLayout.h"
+#include "LabelHashes.h"
 
 #include <QString>
 
@@ -21,5 +22,5 @@ public:
 private:
     const FormLayout& m_layout;
     bool m_built = false;
-    std::vector<std::pair<size_t, size_t>> m_hashes;
+    LabelHashes m_hashes;
 };

@@ -1,6 +1,7 @@
 #include "FormLayout.h"
 
 #include "CodePageText.h"
+#include "LabelHashes.h"
 #include "LayoutRules.h"
 #include "ScaleProperties.h"
 #include "VbWords.h"
@@ -118,18 +119,13 @@ bool isVbIndex(const QString& index) {
     return number && value >= 0 && value <= 32767 && QString::number(value) == index;
 }
 
-// Marks the objects whose label another object uses too. A hash per object rather than every label:
-// only labels whose hashes meet are made again and compared.
+// Marks the objects whose label another object uses too.
 void markSharedLabels(FormLayout& layout) {
     const auto key = [&layout](size_t i) {
         const ObjectPlace& row = layout.objects[i].row;
         return labelKey(ObjectLabel(row.OBJNAME, row.OBJINDEX));
     };
-    std::vector<std::pair<size_t, size_t>> hashes;
-    hashes.reserve(layout.objects.size());
-    for (size_t i = 1; i < layout.objects.size(); ++i)
-        hashes.emplace_back(qHash(key(i)), i);
-    std::sort(hashes.begin(), hashes.end());
+    const LabelHashes hashes = labelHashes(layout.objects.size(), key, [](size_t) { return true; });
     std::vector<std::pair<QString, size_t>> meeting;
     for (auto run = hashes.begin(); run != hashes.end();) {
         const auto end = std::find_if(run, hashes.end(), [&](const auto& h) { return h.first != run->first; });
