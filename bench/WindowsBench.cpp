@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QListWidget>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -54,7 +55,9 @@ struct MainWindow {
 
 // Widgets must go before the application object does, so these are released by releaseWindows.
 std::unique_ptr<MainWindow> g_mainWindow;
-std::unique_ptr<QListWidget> g_bareList;
+// A bare list for each of ours, as each of ours is a list of its own: one list shared by both cases carried the
+// state of one case's lines into the other's takes (lstForms' ratio fell from 1.04 to 0.82 beside lstObj).
+std::map<const QWidget*, std::unique_ptr<QListWidget>> g_bareLists;
 
 MainWindow& mainWindow() {
     if (!g_mainWindow)
@@ -63,15 +66,16 @@ MainWindow& mainWindow() {
 }
 
 QListWidget& bareList(const QWidget& like) {
-    if (!g_bareList) {
-        g_bareList = std::make_unique<QListWidget>();
+    std::unique_ptr<QListWidget>& list = g_bareLists[&like];
+    if (!list) {
+        list = std::make_unique<QListWidget>();
         // The one view option of ours that changes the cost: without it every line is measured.
-        g_bareList->setUniformItemSizes(true);
+        list->setUniformItemSizes(true);
+        list->resize(like.size());
     }
-    g_bareList->resize(like.size());
-    g_bareList->show();
+    list->show();
     QApplication::processEvents();
-    return *g_bareList;
+    return *list;
 }
 
 // Times fill(list, lines) followed by the events that lay the list out and paint it.
@@ -163,7 +167,7 @@ void form2Baseline(benchmark::State& state) {
 } // namespace
 
 void releaseWindows() {
-    g_bareList.reset();
+    g_bareLists.clear();
     g_mainWindow.reset();
 }
 
