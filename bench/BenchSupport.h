@@ -21,7 +21,7 @@ struct BenchOptions {
     std::vector<int> layoutSizes{1000, 10000, 100000};
     int previewMemoryObjects = 100000;
     int64_t memoryBytes = int64_t(1024) * 1024 * 1024;
-    int applyForms = 1000;
+    int applyForms = 100;
 
     static BenchOptions smokeRun();
 };
@@ -67,6 +67,10 @@ struct PairCase {
 
 // The fewest pairs of takes a full run measures of a case unless it says otherwise.
 constexpr int LeastPairs = 9;
+// The fewest pairs of a case whose pairs' ratios move by a third from one to the next (flushes to a disk shared with
+// other processes, an import of half a second beside their use of the caches): the 15 to 24 pairs such a case got
+// in its seconds left the median of one run up to 30 % from another's.
+constexpr int ManyPairs = 45;
 
 // Records ours and the baseline as a pair for each argument (one pair without arguments). A take of each side
 // runs `iterations` times, without warm-up, when that is not 0; a full run measures at least `leastPairs` pairs.

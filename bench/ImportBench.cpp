@@ -17,35 +17,47 @@
 
 namespace {
 
-struct Cell {
-    bool integer = false;
-    sqlite3_int64 number = 0;
-    std::string text;
-};
+// The rows our import stored, held as a reader hands them over: one after the other in one block, each cell a
+// number or the length of its text in `texts`, read in order; ours reads its form in order too, where 1.1 million
+// strings of their own (100,000 rows) would scatter the baseline's reads over the heap.
+struct StoredRows {
+    struct Cell {
+        sqlite3_int64 number = 0; // the text's length when not integer
+        bool integer = false;
+    };
+    int columns = 0;
+    std::vector<Cell> cells;
+    std::string texts;
 
-using Row = std::vector<Cell>;
+    size_t count() const { return columns == 0 ? 0 : cells.size() / size_t(columns); }
+};
 
 struct ImportCase {
     QString formPath;
     QString oursDatabase;
     QString baselineDatabase;
-    std::vector<Row> rows;
+    StoredRows rows;
 };
 
-std::vector<Row> storedRows(const QString& databasePath) {
+StoredRows storedRows(const QString& databasePath) {
     BenchDatabase db(databasePath);
     BenchStatement select(db, "SELECT * FROM OBJTBL ORDER BY rowid");
-    std::vector<Row> rows;
-    while (sqlite3_step(select.handle()) == SQLITE_ROW) {
-        Row row(sqlite3_column_count(select.handle()));
-        for (int c = 0; c < int(row.size()); ++c) {
-            row[c].integer = sqlite3_column_type(select.handle(), c) == SQLITE_INTEGER;
-            if (row[c].integer)
-                row[c].number = sqlite3_column_int64(select.handle(), c);
-            else
-                row[c].text = reinterpret_cast<const char*>(sqlite3_column_text(select.handle(), c));
+    sqlite3_stmt* s = select.handle();
+    StoredRows rows;
+    rows.columns = sqlite3_column_count(s);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < rows.columns; ++c) {
+            StoredRows::Cell cell;
+            cell.integer = sqlite3_column_type(s, c) == SQLITE_INTEGER;
+            if (cell.integer) {
+                cell.number = sqlite3_column_int64(s, c);
+            } else {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+                cell.number = sqlite3_column_bytes(s, c);
+                rows.texts.append(text, size_t(cell.number));
+            }
+            rows.cells.push_back(cell);
         }
-        rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -65,8 +77,8 @@ const ImportCase& importCase(int objects) {
     BenchDatabase::create(c.baselineDatabase);
     ImportFormFile(c.formPath, c.oursDatabase, [](const QString&) {});
     c.rows = storedRows(c.oursDatabase);
-    check(int(c.rows.size()) == objects,
-          "the import stored " + std::to_string(c.rows.size()) + " rows, not " + std::to_string(objects));
+    check(int(c.rows.count()) == objects,
+          "the import stored " + std::to_string(c.rows.count()) + " rows, not " + std::to_string(objects));
     return made.emplace(objects, std::move(c)).first->second;
 }
 
@@ -89,15 +101,19 @@ void ours(benchmark::State& state) {
     finish(state, labels, objects);
 }
 
-void insertRows(BenchDatabase& db, const std::vector<Row>& rows) {
+void insertRows(BenchDatabase& db, const StoredRows& rows) {
     BenchStatement insert(db, "INSERT INTO OBJTBL VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     sqlite3_stmt* s = insert.handle();
-    for (const Row& row : rows) {
-        for (int c = 0; c < int(row.size()); ++c) {
-            if (row[c].integer)
-                sqlite3_bind_int64(s, c + 1, row[c].number);
-            else
-                sqlite3_bind_text(s, c + 1, row[c].text.data(), int(row[c].text.size()), SQLITE_STATIC);
+    const char* text = rows.texts.data();
+    for (size_t at = 0; at < rows.cells.size(); at += size_t(rows.columns)) {
+        for (int c = 0; c < rows.columns; ++c) {
+            const StoredRows::Cell& cell = rows.cells[at + size_t(c)];
+            if (cell.integer) {
+                sqlite3_bind_int64(s, c + 1, cell.number);
+            } else {
+                sqlite3_bind_text(s, c + 1, text, int(cell.number), SQLITE_STATIC);
+                text += cell.number;
+            }
         }
         db.expect(sqlite3_step(s), SQLITE_DONE);
         sqlite3_reset(s);
@@ -161,6 +177,7 @@ void withNotice(benchmark::State& state) {
 } // namespace
 
 void registerImport(const BenchOptions& options) {
-    registerPair(options, "Import", ours, baseline, {options.importSizes.begin(), options.importSizes.end()});
-    registerPair(options, "ImportNotice", withNotice, ours, {options.importSizes.begin(), options.importSizes.end()});
+    const std::vector<int64_t> sizes(options.importSizes.begin(), options.importSizes.end());
+    registerPair(options, "Import", ours, baseline, sizes, 0, ManyPairs);
+    registerPair(options, "ImportNotice", withNotice, ours, sizes, 0, ManyPairs);
 }
