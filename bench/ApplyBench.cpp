@@ -51,6 +51,8 @@ const ApplyProject& applyProject(int count) {
 }
 
 // Every form as it was before the first apply, without its backup: each iteration applies to all of them anew.
+// The restored files are flushed here, untimed: otherwise the first flush of a take writes them out as well, as
+// much as the last take and any other process left unwritten.
 void restore(const ApplyProject& project) {
     for (const QString& path : project.forms) {
         QFile file(path);
@@ -59,6 +61,10 @@ void restore(const ApplyProject& project) {
               "cannot restore " + path.toStdString());
         QFile::remove(path + QStringLiteral(".bak"));
     }
+    const int folder = ::open(QFile::encodeName(QFileInfo(project.project).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    check(folder >= 0 && ::syncfs(folder) == 0, "cannot flush the restored forms");
+    ::close(folder);
 }
 
 void finish(benchmark::State& state, int64_t replaced, int count) {
@@ -114,5 +120,5 @@ void baseline(benchmark::State& state) {
 } // namespace
 
 void registerApply(const BenchOptions& options) {
-    registerPair(options, "Apply", ours, baseline, {options.applyForms});
+    registerPair(options, "Apply", ours, baseline, {options.applyForms}, 0, ManyPairs);
 }
