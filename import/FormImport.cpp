@@ -19,10 +19,7 @@ template <typename Prepare> FormFilePlace readAndStore(ItemReader& reader, Objec
     while (rows.next(batch)) {
         for (const ReadRow& read : batch.rows) {
             try {
-                if (read.utf8)
-                    table.InsertObject(*read.utf8, batch.texts);
-                else
-                    table.InsertObject(read.row);
+                table.InsertObject(read.row);
             } catch (const Failure& failure) {
                 throw failureAtItem(failure, fileName, read.line, batch.item(read).toString());
             }
@@ -38,9 +35,9 @@ void StoreFormObjects(ItemReader& reader, ObjectTable& table) {
 }
 
 void ListObjectLabels(ObjectTable& table, const AddLabel& addLabel) {
-    ResultSet rows = table.ListObjects();
+    ResultSet rows = table.ListObjectNames();
     for (; !rows.atEnd(); rows.moveNext())
-        addLabel(ObjectLabel(rows.text("OBJNAME"), rows.text("OBJINDEX")));
+        addLabel(ObjectLabel(rows.text(0), rows.text(1)));
     rows.close();
 }
 

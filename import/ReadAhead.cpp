@@ -14,8 +14,6 @@ constexpr std::size_t BatchRows = 256;
 // The first batches are smaller, so that the inserts start soon after the reading.
 constexpr std::size_t FirstBatchRows = 16;
 constexpr std::size_t MaxBatches = 8;
-// The UTF-8 of a usual row's texts, with room to spare.
-constexpr qsizetype BatchRowBytes = 128;
 constexpr qsizetype BatchItemLength = 32;
 
 // Thrown through the reader when the taker stopped; never leaves the thread.
@@ -52,20 +50,16 @@ bool ReadAhead::next(ReadBatch& batch) {
 void ReadAhead::run() {
     ReadBatch batch;
     std::size_t batchRows = FirstBatchRows;
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     std::exception_ptr failure;
     try {
         m_descriptionEnd = ReadFormObjectsAt(m_reader, [&](const ObjectRow& row, const QString& item) {
             if (batch.rows.empty()) {
                 batch.rows.reserve(batchRows);
-                batch.texts.reserve(qsizetype(batchRows) * BatchRowBytes);
                 batch.items.reserve(qsizetype(batchRows) * BatchItemLength);
             }
-            std::optional<Utf8Row> utf8 = encodeRow(row, batch.texts, encoder);
             const qsizetype itemStart = batch.items.size();
             batch.items.append(item);
-            batch.rows.push_back(
-                ReadRow{utf8, utf8 ? ObjectRow() : row, itemStart, batch.items.size(), m_reader.itemLine()});
+            batch.rows.push_back(ReadRow{row, itemStart, batch.items.size(), m_reader.itemLine()});
             if (batch.rows.size() < batchRows)
                 return;
             if (!hand(batch))

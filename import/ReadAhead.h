@@ -2,7 +2,6 @@
 
 #include "FormFileReader.h"
 #include "ObjectRow.h"
-#include "Utf8Row.h"
 
 #include <QString>
 
@@ -11,7 +10,6 @@
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -19,9 +17,8 @@ class ItemReader;
 
 // A row as the reader completed it, with the item and line it was reading then, so that a failing
 // insert is named at the same place as when the reader inserted it itself.
+// The row keeps its texts as read: the reading is the slower side, so the inserting side converts them.
 struct ReadRow {
-    // The row as UTF-8 in its batch's texts, or, when it cannot be (utf8 empty), as read.
-    std::optional<Utf8Row> utf8;
     ObjectRow row;
     // Where the item begins and ends in its batch's items.
     qsizetype itemStart = 0;
@@ -29,10 +26,9 @@ struct ReadRow {
     int64_t line = 0;
 };
 
-// Rows with their texts and items in one buffer each, so that a row costs no allocation of its own.
+// Rows with their items in one buffer, so that a row's item costs no allocation of its own.
 struct ReadBatch {
     std::vector<ReadRow> rows;
-    QByteArray texts;
     QString items;
 
     QStringView item(const ReadRow& row) const {

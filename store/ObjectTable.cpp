@@ -17,6 +17,9 @@ const char* const listSql =
     "        OBJTBL.OBJHEIGHT,        OBJTBL.OBJLEFT,        OBJTBL.OBJTOP,"
     "        OBJTBL.OBJWIDTH  FROM OBJTBL ORDER BY OBJNAME ";
 
+// The index on OBJNAME, OBJINDEX holds both columns: the listing reads no row of the table.
+const char* const namesSql = "SELECT OBJNAME, OBJINDEX FROM OBJTBL ORDER BY OBJNAME";
+
 // Every row in the order the import stored it; for tools that show the table as it is.
 const char* const storedOrderSql =
     "SELECT OBJNAME, OBJINDEX, OBJLEVEL, OBJTYPE, OWNEROBJ, OWNERINDEX, OBJCAPTION, OBJHEIGHT, OBJLEFT, OBJTOP, "
@@ -77,6 +80,7 @@ struct ObjectTable::Statements {
     QStringEncoder encoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
     // Shared with the results that read them; a statement still read by a result is not reused.
     std::shared_ptr<sqlite3_stmt> list;
+    std::shared_ptr<sqlite3_stmt> names;
     std::shared_ptr<sqlite3_stmt> find;
 };
 
@@ -99,6 +103,7 @@ ObjectTable::ObjectTable(const QString& path, std::chrono::milliseconds busyTime
     m_statements = std::make_unique<Statements>();
     m_statements->insert = m_connection->prepare(insertSql, action);
     m_statements->list = m_connection->prepare(listSql, action);
+    m_statements->names = m_connection->prepare(namesSql, action);
     m_statements->find = m_connection->prepare(findSql, action);
 }
 
@@ -202,6 +207,11 @@ std::shared_ptr<sqlite3_stmt> ObjectTable::reuse(std::shared_ptr<sqlite3_stmt>& 
 ResultSet ObjectTable::ListObjects() {
     return ResultSet(reuse(m_statements->list, listSql, QCoreApplication::translate("fenwold-store", "OBJTBL の一覧")),
                      m_path);
+}
+
+ResultSet ObjectTable::ListObjectNames() {
+    return ResultSet(
+        reuse(m_statements->names, namesSql, QCoreApplication::translate("fenwold-store", "OBJTBL の一覧")), m_path);
 }
 
 ResultSet ObjectTable::ListObjectsInStoredOrder() {

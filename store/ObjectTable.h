@@ -30,6 +30,8 @@ public:
     void moveNext();
     bool isNull(const char* column) const;
     QString text(const char* column) const;
+    // The same by the column's place in the result, from 0, for a caller that knows its columns.
+    QString text(int column) const;
     int32_t integer(const char* column) const;
     // The current row of a ListObjects result as a record.
     ObjectRow objectRow() const;
@@ -40,6 +42,9 @@ private:
     ResultSet(std::shared_ptr<sqlite3_stmt> statement, QString path);
     // The index of the column in the current row; throws when there is none or no such column.
     int columnIndex(const char* column) const;
+    void requireCurrent(const QString& column) const;
+    // column names the column in a failure.
+    QString textAt(int index, const char* column) const;
     void step();
 
     std::shared_ptr<sqlite3_stmt> m_statement;
@@ -83,6 +88,8 @@ public:
     // Every row, all eleven columns, ascending by OBJNAME without regard to case; rows of equal name
     // (members of one control array) side by side in no fixed order.
     ResultSet ListObjects();
+    // OBJNAME and OBJINDEX of every row, in ListObjects' order: read from the index alone.
+    ResultSet ListObjectNames();
     // Every row, all eleven columns, in the order stored.
     ResultSet ListObjectsInStoredOrder();
     // The rows with that OBJNAME and OBJINDEX (compared without regard to case; NoneMark finds only rows

@@ -75,12 +75,17 @@ void ResultSet::moveNext() {
     step();
 }
 
-int ResultSet::columnIndex(const char* column) const {
+void ResultSet::requireCurrent(const QString& column) const {
     if (m_atEnd)
         throw Failure(
             Failure::NoCurrentRecord,
             QCoreApplication::translate("fenwold-store", "カレント レコードがありません: 列 %1 (データベース '%2')。")
-                .arg(QString::fromUtf8(column), m_path));
+                .arg(column, m_path));
+}
+
+int ResultSet::columnIndex(const char* column) const {
+    if (m_atEnd)
+        requireCurrent(QString::fromUtf8(column));
     const int count = sqlite3_column_count(m_statement.get());
     for (int index = 0; index < count; ++index) {
         if (sqlite3_stricmp(sqlite3_column_name(m_statement.get(), index), column) == 0)
@@ -96,7 +101,20 @@ bool ResultSet::isNull(const char* column) const {
 }
 
 QString ResultSet::text(const char* column) const {
-    const int index = columnIndex(column);
+    return textAt(columnIndex(column), column);
+}
+
+QString ResultSet::text(int column) const {
+    if (m_atEnd)
+        requireCurrent(QString::number(column));
+    if (column < 0 || column >= sqlite3_column_count(m_statement.get()))
+        throw Failure(Failure::ItemNotFound,
+                      QCoreApplication::translate("fenwold-store", "結果に列 %1 がありません (データベース '%2')。")
+                          .arg(QString::number(column), m_path));
+    return textAt(column, sqlite3_column_name(m_statement.get(), column));
+}
+
+QString ResultSet::textAt(int index, const char* column) const {
     // ASCII, as most names are, is widened from the stored UTF-8 without SQLite converting the value.
     if (sqlite3_column_type(m_statement.get(), index) == SQLITE_TEXT) {
         const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement.get(), index));

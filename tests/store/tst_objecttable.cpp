@@ -143,6 +143,11 @@ void TestObjectTable::listingOrder() {
         labels << (row.OBJINDEX == NoneMark ? row.OBJNAME : row.OBJNAME + "(" + row.OBJINDEX + ")");
     }
     QCOMPARE(names, listedNames);
+    // The import's listing reads the names alone: the same labels in the same order.
+    QStringList named;
+    for (ResultSet listing = table.ListObjectNames(); !listing.atEnd(); listing.moveNext())
+        named << (listing.text(1) == NoneMark ? listing.text(0) : listing.text(0) + "(" + listing.text(1) + ")");
+    QCOMPARE(named, labels);
     labels.sort();
     inserted.sort();
     QCOMPARE(labels, inserted);
@@ -186,18 +191,25 @@ void TestObjectTable::lookups() {
 
 void TestObjectTable::failingReads_data() {
     QTest::addColumn<QByteArray>("column");
+    // Read by its place in the result when not -1; column is then the name the failure shows.
+    QTest::addColumn<int>("place");
     QTest::addColumn<bool>("asInteger");
     QTest::addColumn<bool>("pastTheEnd");
     QTest::addColumn<int>("number");
-    QTest::newRow("the absent owner type read as text") << QByteArray("OWNERTYPE") << false << false << 94;
-    QTest::newRow("the absent owner height read as a number") << QByteArray("OBJHeight2") << true << false << 94;
-    QTest::newRow("the absent owner width read as text") << QByteArray("OBJWidth2") << false << false << 94;
-    QTest::newRow("a column the lookup does not have") << QByteArray("OBJNAME") << false << false << 3265;
-    QTest::newRow("a value after the last row") << QByteArray("OBJHeight1") << true << true << 3021;
+    QTest::newRow("the absent owner type read as text") << QByteArray("OWNERTYPE") << -1 << false << false << 94;
+    QTest::newRow("the absent owner height read as a number") << QByteArray("OBJHeight2") << -1 << true << false << 94;
+    QTest::newRow("the absent owner width read as text") << QByteArray("OBJWidth2") << -1 << false << false << 94;
+    QTest::newRow("a column the lookup does not have") << QByteArray("OBJNAME") << -1 << false << false << 3265;
+    QTest::newRow("a value after the last row") << QByteArray("OBJHeight1") << -1 << true << true << 3021;
+    QTest::newRow("the absent owner type read by its place") << QByteArray("OWNERTYPE") << 7 << false << false << 94;
+    QTest::newRow("a place past the last column") << QByteArray("12") << 12 << false << false << 3265;
+    QTest::newRow("a place before the first column") << QByteArray("-2") << -2 << false << false << 3265;
+    QTest::newRow("a place after the last row") << QByteArray("0") << 0 << false << true << 3021;
 }
 
 void TestObjectTable::failingReads() {
     QFETCH(QByteArray, column);
+    QFETCH(int, place);
     QFETCH(bool, asInteger);
     QFETCH(bool, pastTheEnd);
     QFETCH(int, number);
@@ -208,7 +220,10 @@ void TestObjectTable::failingReads() {
     if (pastTheEnd)
         result.moveNext();
     try {
-        asInteger ? (void)result.integer(column.constData()) : (void)result.text(column.constData());
+        if (place != -1)
+            (void)result.text(place);
+        else
+            asInteger ? (void)result.integer(column.constData()) : (void)result.text(column.constData());
         QFAIL("the read succeeded");
     } catch (const Failure& failure) {
         QCOMPARE(failure.number(), number);
