@@ -9,12 +9,8 @@
 
 namespace {
 
-// Reads on a thread of its own while prepare(), on this thread, readies the table, then inserts the
-// rows in file order.
-template <typename Prepare> FormFilePlace readAndStore(ItemReader& reader, ObjectTable& table, Prepare&& prepare) {
-    const QString fileName = reader.fileName();
-    ReadAhead rows(reader);
-    prepare();
+// Inserts the rows in file order as the reading thread hands them over.
+FormFilePlace storeRows(ReadAhead& rows, ObjectTable& table, const QString& fileName) {
     ReadBatch batch;
     while (rows.next(batch)) {
         for (const ReadRow& read : batch.rows) {
@@ -31,7 +27,9 @@ template <typename Prepare> FormFilePlace readAndStore(ItemReader& reader, Objec
 } // namespace
 
 void StoreFormObjects(ItemReader& reader, ObjectTable& table) {
-    readAndStore(reader, table, [] {});
+    const QString fileName = reader.fileName();
+    ReadAhead rows(reader);
+    storeRows(rows, table, fileName);
 }
 
 void ListObjectLabels(ObjectTable& table, const AddLabel& addLabel) {
@@ -44,14 +42,21 @@ void ListObjectLabels(ObjectTable& table, const AddLabel& addLabel) {
 namespace {
 
 ImportedForm importInto(ItemReader& reader, const QString& databasePath, const AddLabel& addLabel) {
-    ObjectTable table(databasePath);
-    // Destroyed before any caller's handler runs, so a failure from here on rolls back first.
-    Transaction transaction(table);
-    // The form is read while the old rows are deleted.
-    const FormFilePlace end = readAndStore(reader, table, [&table] { table.ClearObjects(); });
-    ListObjectLabels(table, addLabel);
-    transaction.commit();
-    table.close();
+    const QString fileName = reader.fileName();
+    FormFilePlace end;
+    {
+        // The form is read while the table opens and its old rows are deleted; the reading is joined on
+        // every way out, after the rollback.
+        ReadAhead rows(reader);
+        ObjectTable table(databasePath);
+        // Destroyed before any caller's handler runs, so a failure from here on rolls back first.
+        Transaction transaction(table);
+        table.ClearObjects();
+        end = storeRows(rows, table, fileName);
+        ListObjectLabels(table, addLabel);
+        transaction.commit();
+        table.close();
+    }
     const ImportedForm imported{reader.codePageInDoubt(), end};
     reader.Close();
     return imported;
