@@ -10,8 +10,17 @@
 
 namespace {
 
+// A plain scan: every item passes through several of these, and the items are short, so Qt's general
+// search costs more than it saves.
+qsizetype findUnit(QStringView text, char16_t unit, qsizetype from = 0) {
+    const char16_t* const begin = text.utf16();
+    const char16_t* const end = begin + text.size();
+    const char16_t* const found = std::find(begin + std::min(from, text.size()), end, unit);
+    return found == end ? -1 : found - begin;
+}
+
 QStringView itemValue(QStringView item) {
-    const qsizetype equals = item.indexOf(u'=');
+    const qsizetype equals = findUnit(item, u'=');
     return equals < 0 ? item : item.sliced(equals + 1);
 }
 
@@ -30,7 +39,7 @@ template <size_t N> bool hasPrefix(QStringView item, const char16_t (&prefix)[N]
 } // namespace
 
 QStringView itemKeyword(QStringView item) {
-    const qsizetype equals = item.indexOf(u'=');
+    const qsizetype equals = findUnit(item, u'=');
     return equals < 0 ? QStringView() : trimmedBlanks(item.first(equals));
 }
 
@@ -59,7 +68,7 @@ bool isAttributeItem(QStringView item) {
 
 QStringView propertyBlockName(QStringView item) {
     const QStringView rest = trimmedBlanks(item.sliced(std::min<qsizetype>(item.size(), 13)));
-    const qsizetype blank = rest.indexOf(u' ');
+    const qsizetype blank = findUnit(rest, u' ');
     return blank < 0 ? rest : rest.first(blank);
 }
 
@@ -83,7 +92,7 @@ bool isProjectFileStart(QStringView item) {
 
 int32_t NumberRule(QStringView item) {
     QStringView value = itemValue(item);
-    const qsizetype comment = value.indexOf(u'\'');
+    const qsizetype comment = findUnit(value, u'\'');
     if (comment >= 0)
         value = value.first(comment);
     return textToLong(value);
@@ -93,7 +102,7 @@ QString CaptionRule(QStringView item) {
     const QString value = trimBlanks(itemValue(item));
     if (value.size() < 2)
         invalidArgument(QCoreApplication::translate("fenwold-import", "キャプションが短すぎます"));
-    const qsizetype open = value.indexOf(u'"');
+    const qsizetype open = findUnit(value, u'"');
     // Without quotes, which VB never writes, the plain rule: the first and the last character go.
     if (open < 0)
         return value.mid(1, value.size() - 2);
@@ -114,7 +123,7 @@ QString CaptionRule(QStringView item) {
 
 BeginNames BeginRule(QStringView item) {
     const qsizetype start = item.indexOf(u"Begin ") + 6;
-    const qsizetype blank = item.indexOf(u' ', start);
+    const qsizetype blank = findUnit(item, u' ', start);
     if (blank < 0)
         invalidArgument(QCoreApplication::translate("fenwold-import", "Begin の後にオブジェクト名がありません"));
     BeginNames names{trimBlanks(item.sliced(start, blank - start)), trimBlanks(item.sliced(blank + 1))};
