@@ -33,6 +33,8 @@ private slots:
     void failures();
     void failuresFarIn_data();
     void failuresFarIn();
+    void databaseFailuresFirst_data();
+    void databaseFailuresFirst();
     void otherCodePages_data();
     void otherCodePages();
     void deepNesting();
@@ -499,6 +501,37 @@ void TestFormImport::failuresFarIn() {
                  qPrintable(outcome.failure->description()));
     QCOMPARE(db.rows(), previousRows());
     QCOMPARE(outcome.labels, QStringList());
+}
+
+void TestFormImport::databaseFailuresFirst_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("tableDropped");
+    const QStringList badHeader{"Begin VB.Form Form1", "ClientLeft = x"};
+    QTest::newRow("a missing database and a form that fails at once") << badHeader << false;
+    QTest::newRow("a database without OBJTBL and a form that fails at once") << badHeader << true;
+    QTest::newRow("a database without OBJTBL and a large form") << standardForm(manyControls(3000)) << true;
+}
+
+// The form is read while the database opens: a database that cannot be used is still the failure told, as when
+// the database was opened before any reading.
+void TestFormImport::databaseFailuresFirst() {
+    QFETCH(QStringList, lines);
+    QFETCH(bool, tableDropped);
+    TestDatabase db;
+    if (tableDropped)
+        db.exec(QStringLiteral("DROP TABLE OBJTBL"));
+    else
+        QVERIFY(QFile::remove(db.path()));
+    const Outcome outcome = importBytes(db, formBytes(lines));
+    QVERIFY(outcome.failure);
+    const std::optional<Failure> expected =
+        failureInTurn(QDir(db.dir()).filePath(QStringLiteral("Form1.frm")), db.path());
+    QVERIFY(expected);
+    QCOMPARE(outcome.failure->number(), tableDropped ? int(Failure::TableNotFound) : int(Failure::FileNotFound));
+    QCOMPARE(outcome.failure->number(), expected->number());
+    QCOMPARE(outcome.failure->description(), expected->description());
+    QCOMPARE(outcome.labels, QStringList());
+    QCOMPARE(QFile::exists(db.path()), tableDropped);
 }
 
 void TestFormImport::otherCodePages_data() {
