@@ -8,10 +8,18 @@
 #include "NoneMark.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
 namespace {
+
+// Most items are properties the import does not keep; their length alone tells them apart, without a
+// search for the end of each word compared.
+template <size_t N> bool isKeyword(QStringView keyword, const char16_t (&word)[N]) {
+    return keyword.size() == qsizetype(N - 1) && std::equal(word, word + N - 1, keyword.utf16());
+}
 
 class FormBody {
 public:
@@ -117,17 +125,17 @@ void FormBody::endObject(const FormItem& item) {
 
 void FormBody::takeProperty(const QString& item) {
     const QStringView keyword = itemKeyword(item);
-    if (keyword == u"Height")
+    if (isKeyword(keyword, u"Height"))
         m_values.OBJHEIGHT = NumberRule(item);
-    else if (keyword == u"Left")
+    else if (isKeyword(keyword, u"Left"))
         m_values.OBJLEFT = NumberRule(item);
-    else if (keyword == u"Top")
+    else if (isKeyword(keyword, u"Top"))
         m_values.OBJTOP = NumberRule(item);
-    else if (keyword == u"Width")
+    else if (isKeyword(keyword, u"Width"))
         m_values.OBJWIDTH = NumberRule(item);
-    else if (keyword == u"Caption")
+    else if (isKeyword(keyword, u"Caption"))
         m_values.OBJCAPTION = CaptionRule(item);
-    else if (keyword == u"Index")
+    else if (isKeyword(keyword, u"Index"))
         m_values.OBJINDEX = QString::number(NumberRule(item));
 }
 
