@@ -149,7 +149,8 @@ int32_t textToLong(QStringView text) {
         text = text.sliced(1);
     while (!text.isEmpty() && isBlankOrTab(text.back()))
         text.chop(1);
-    if (text.startsWith(u"&H", Qt::CaseInsensitive))
+    // Tested by hand: nearly every item goes past here, and a case-blind search costs more than the number.
+    if (text.size() >= 2 && text[0] == u'&' && (text[1] == u'H' || text[1] == u'h'))
         return hexToLong(text.sliced(2));
     if (const std::optional<int32_t> plain = plainInteger(text))
         return *plain;
