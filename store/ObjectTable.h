@@ -42,7 +42,7 @@ private:
     ResultSet(std::shared_ptr<sqlite3_stmt> statement, QString path);
     // The index of the column in the current row; throws when there is none or no such column.
     int columnIndex(const char* column) const;
-    void requireCurrent(const QString& column) const;
+    Failure noCurrentRecord(const QString& column) const;
     // column names the column in a failure.
     QString textAt(int index, const char* column) const;
     void step();

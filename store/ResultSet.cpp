@@ -75,17 +75,16 @@ void ResultSet::moveNext() {
     step();
 }
 
-void ResultSet::requireCurrent(const QString& column) const {
-    if (m_atEnd)
-        throw Failure(
-            Failure::NoCurrentRecord,
-            QCoreApplication::translate("fenwold-store", "カレント レコードがありません: 列 %1 (データベース '%2')。")
-                .arg(column, m_path));
+Failure ResultSet::noCurrentRecord(const QString& column) const {
+    return Failure(
+        Failure::NoCurrentRecord,
+        QCoreApplication::translate("fenwold-store", "カレント レコードがありません: 列 %1 (データベース '%2')。")
+            .arg(column, m_path));
 }
 
 int ResultSet::columnIndex(const char* column) const {
     if (m_atEnd)
-        requireCurrent(QString::fromUtf8(column));
+        throw noCurrentRecord(QString::fromUtf8(column));
     const int count = sqlite3_column_count(m_statement.get());
     for (int index = 0; index < count; ++index) {
         if (sqlite3_stricmp(sqlite3_column_name(m_statement.get(), index), column) == 0)
@@ -106,7 +105,7 @@ QString ResultSet::text(const char* column) const {
 
 QString ResultSet::text(int column) const {
     if (m_atEnd)
-        requireCurrent(QString::number(column));
+        throw noCurrentRecord(QString::number(column));
     if (column < 0 || column >= sqlite3_column_count(m_statement.get()))
         throw Failure(Failure::ItemNotFound,
                       QCoreApplication::translate("fenwold-store", "結果に列 %1 がありません (データベース '%2')。")
