@@ -17,6 +17,10 @@
 #include <mutex>
 #include <utility>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define FENWOLD_SSE2 1
@@ -204,6 +208,22 @@ std::unique_ptr<QFile> openForReading(const QString& path) {
     return file;
 }
 
+constexpr qint64 HugeRead = qint64(8) << 20;
+constexpr qint64 MaxWholeRead = qint64(1) << 40;
+
+void adviseHugePages(char* data, size_t size) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t Huge = uintptr_t(2) << 20;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + Huge - 1) & ~(Huge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(Huge - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
 [[noreturn]] void deviceError(const QString& path, const QIODevice& device) {
     throw Failure(Failure::DeviceIO,
                   QCoreApplication::translate(
@@ -215,7 +235,27 @@ std::unique_ptr<QFile> openForReading(const QString& path) {
 
 QByteArray readWholeFile(const QString& path) {
     const std::unique_ptr<QFile> file = openForReading(path);
-    QByteArray bytes = file->readAll();
+    const qint64 size = file->size();
+    if (size < HugeRead || size > MaxWholeRead) {
+        QByteArray bytes = file->readAll();
+        if (file->error() != QFileDevice::NoError)
+            deviceError(path, *file);
+        return bytes;
+    }
+    // A large file read into fresh memory takes a page fault every 4 KB: asked for huge pages before the first
+    // byte lands, the kernel takes one every 2 MB where it gives them on request.
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    adviseHugePages(bytes.data(), size_t(size));
+    qint64 read = 0;
+    for (qint64 got = 0; read < size; read += got)
+        if ((got = file->read(bytes.data() + read, size - read)) <= 0)
+            break;
+    if (file->error() != QFileDevice::NoError)
+        deviceError(path, *file);
+    bytes.truncate(qsizetype(read));
+    // A file that grew since its size was asked is read to its end, as readAll would.
+    if (read == size)
+        bytes += file->readAll();
     if (file->error() != QFileDevice::NoError)
         deviceError(path, *file);
     return bytes;

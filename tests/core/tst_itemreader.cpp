@@ -174,6 +174,27 @@ private slots:
             QVERIFY(failure.description().contains(path));
         }
     }
+
+    // A whole file is read to its last byte whatever its size: a large one goes another way into its buffer.
+    void wholeFiles_data() {
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("empty") << qsizetype(0);
+        QTest::newRow("small") << qsizetype(4097);
+        QTest::newRow("large, not a whole number of huge pages") << (qsizetype(9) << 20) + 12345;
+    }
+
+    void wholeFiles() {
+        QFETCH(qsizetype, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("whole.frm"));
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char('A' + (i * 7 + i / 4096) % 26);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == size);
+        file.close();
+        QVERIFY(readWholeFile(path) == bytes);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestItemReader)
