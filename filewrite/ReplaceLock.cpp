@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,10 +21,16 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-QByteArray contentOf(int descriptor) {
-    char buffer[64];
+// The holder's process id, or nothing once the holder has put the new content in place of it.
+QByteArray holderOf(int descriptor) {
+    char buffer[24];
     const ssize_t got = ::pread(descriptor, buffer, sizeof buffer, 0);
-    return got > 0 ? QByteArray(buffer, got).trimmed() : QByteArray();
+    const QByteArray content(buffer, std::max<ssize_t>(got, 0));
+    const qsizetype end = content.indexOf('\n');
+    const QByteArray number = content.first(std::max<qsizetype>(end, 0));
+    const bool digits =
+        !number.isEmpty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? number : QByteArray();
 }
 
 [[noreturn]] void heldByAnother(const QString& target, const QByteArray& holder) {
@@ -44,7 +51,7 @@ bool removeIfAbandoned(const QByteArray& path, const QString& target) {
     FileDescriptor existing(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!existing.isOpen())
         return false;
-    const QByteArray holder = contentOf(existing.get());
+    const QByteArray holder = holderOf(existing.get());
     if (::flock(existing.get(), LOCK_EX | LOCK_NB) != 0)
         heldByAnother(target, holder);
     struct stat held {
@@ -80,8 +87,9 @@ ReplaceLock::ReplaceLock(const QString& target) : m_target(target), m_path(QFile
             if (locked == 0 && (::fstat(m_file.get(), &held) != 0 || ::lstat(m_path.constData(), &named) != 0 ||
                                 !sameFile(held, named)))
                 continue;
+            // At the start of the file, where a writer's new content begins too.
             const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-            [[maybe_unused]] const ssize_t written = ::write(m_file.get(), pid.constData(), size_t(pid.size()));
+            [[maybe_unused]] const ssize_t written = ::pwrite(m_file.get(), pid.constData(), size_t(pid.size()), 0);
             return;
         }
         if (errno != EEXIST)
@@ -93,6 +101,7 @@ ReplaceLock::ReplaceLock(const QString& target) : m_target(target), m_path(QFile
     heldByAnother(target, {});
 }
 
+// Renamed over the target, the file is the target now: only a lock still in place goes.
 ReplaceLock::~ReplaceLock() {
     struct stat held {
     }, named{};

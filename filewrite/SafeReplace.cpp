@@ -104,6 +104,7 @@ FileSnapshot snapshotOf(const QString& path, const QString& target) {
     snapshot.mode = status.st_mode;
     snapshot.owner = status.st_uid;
     snapshot.group = status.st_gid;
+    snapshot.links = status.st_nlink;
     return snapshot;
 }
 
@@ -112,6 +113,27 @@ mode_t newFileMode() {
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// Makes the open file hold just the bytes, with the target's mode and owner, flushed to disk. The mode and owner
+// come first, so that the bytes are never open to more people than the target's are.
+void fill(int descriptor, const QString& target, const QByteArray& bytes, const FileSnapshot& like) {
+    if (::fchmod(descriptor, like.exists ? mode_t(like.mode & 07777) : newFileMode()) != 0)
+        throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 の属性を設定できませんでした").arg(target),
+                           errno);
+    // Only the superuser may give a file away; anyone else keeps the file as theirs, in the target's group where
+    // they belong to it, so that a shared folder's group keeps its access.
+    if (like.exists && ::fchown(descriptor, uid_t(like.owner), gid_t(like.group)) != 0) {
+        [[maybe_unused]] const int grouped = ::fchown(descriptor, uid_t(-1), gid_t(like.group));
+    }
+    if (::ftruncate(descriptor, 0) != 0 || ::lseek(descriptor, 0, SEEK_SET) != 0)
+        throwSystemFailure(QCoreApplication::translate("fenwold-apply", "%1 を書き込めませんでした").arg(target), errno,
+                           fileUnchanged());
+    writeAll(descriptor, bytes, target);
+    if (ReplaceCalls::current().fsync(descriptor) != 0)
+        throwSystemFailure(
+            QCoreApplication::translate("fenwold-apply", "%1 をディスクに書き込めませんでした").arg(target), errno,
+            fileUnchanged());
 }
 
 // A new file of a unique name beside the target holding the bytes, with the target's mode and owner, flushed to
@@ -155,21 +177,6 @@ public:
     void keep() { m_path.clear(); }
 
 private:
-    static void fill(int descriptor, const QString& target, const QByteArray& bytes, const FileSnapshot& like) {
-        writeAll(descriptor, bytes, target);
-        if (::fchmod(descriptor, like.exists ? mode_t(like.mode & 07777) : newFileMode()) != 0)
-            throwSystemFailure(
-                QCoreApplication::translate("fenwold-apply", "%1 の属性を設定できませんでした").arg(target), errno);
-        // Only the superuser may give a file away; anyone else keeps the file as theirs.
-        if (like.exists) {
-            [[maybe_unused]] const int owned = ::fchown(descriptor, uid_t(like.owner), gid_t(like.group));
-        }
-        if (ReplaceCalls::current().fsync(descriptor) != 0)
-            throwSystemFailure(
-                QCoreApplication::translate("fenwold-apply", "%1 をディスクに書き込めませんでした").arg(target), errno,
-                fileUnchanged());
-    }
-
     QString m_path;
 };
 
@@ -197,18 +204,33 @@ bool withoutHardLinks(int error) {
            error == EXDEV;
 }
 
+// A file saved a moment ago may hold its bytes only in memory: a second name for it is a backup once they are on
+// disk. A file system that cannot flush a file says so by EINVAL.
+void flushForBackup(const FileSnapshot& snapshot, const QString& failed) {
+    FileDescriptor file(::open(encoded(snapshot.target).constData(), O_RDONLY | O_CLOEXEC));
+    if (file.isOpen() && ReplaceCalls::current().fsync(file.get()) == 0)
+        return;
+    const int error = errno;
+    if (!file.isOpen() || (error != EINVAL && error != EROFS && error != ENOTSUP))
+        throwSystemFailure(failed, error);
+}
+
 // Gives the file as read a new name, where none is: a second name for it where the file system allows, else a
-// flushed copy renamed in. False when the name is taken.
+// flushed copy renamed in. False when the name is taken. A file that has other names already gets a copy: a
+// program writing it in place through one of them would change the backup too.
 bool keepAs(const FileSnapshot& snapshot, const QString& name) {
     const ReplaceCalls& calls = ReplaceCalls::current();
     const QString failed = QCoreApplication::translate("fenwold-apply", "バックアップ %1 を作れませんでした");
-    if (calls.link(encoded(snapshot.target).constData(), encoded(name).constData()) == 0)
-        return true;
-    const int error = errno;
-    if (error == EEXIST)
-        return false;
-    if (!withoutHardLinks(error))
-        throwSystemFailure(failed.arg(name), error);
+    if (snapshot.links == 1) {
+        flushForBackup(snapshot, failed.arg(name));
+        if (calls.link(encoded(snapshot.target).constData(), encoded(name).constData()) == 0)
+            return true;
+        const int error = errno;
+        if (error == EEXIST)
+            return false;
+        if (!withoutHardLinks(error))
+            throwSystemFailure(failed.arg(name), error);
+    }
     TemporaryFile copy(snapshot.target, snapshot.bytes, snapshot);
     // Every other writer of this file waits for its lock: only someone else could make the name meanwhile.
     if (exists(name))
@@ -225,14 +247,16 @@ void requireWritable(const QString& path, uint32_t mode, const QString& what) {
         throw Failure(Failure::PermissionDenied, what.arg(path));
 }
 
+Failure changedSinceRead(const FileSnapshot& snapshot) {
+    return Failure(
+        Failure::PathFileAccess,
+        QCoreApplication::translate("fenwold-apply",
+                                    "%1 は読んだ後で変更されました。何も書き込んでいません。もう一度実行してください")
+            .arg(snapshot.path));
+}
+
 void requireUnchanged(const FileSnapshot& snapshot) {
-    const auto changed = [&snapshot] {
-        return Failure(
-            Failure::PathFileAccess,
-            QCoreApplication::translate(
-                "fenwold-apply", "%1 は読んだ後で変更されました。何も書き込んでいません。もう一度実行してください")
-                .arg(snapshot.path));
-    };
+    const auto changed = [&snapshot] { return changedSinceRead(snapshot); };
     if (!snapshot.exists) {
         if (exists(snapshot.target))
             throw changed();
@@ -245,7 +269,7 @@ void requireUnchanged(const FileSnapshot& snapshot) {
     if (int64_t(status.st_size) != snapshot.size || status.st_mtim.tv_sec != snapshot.modifiedSeconds ||
         status.st_mtim.tv_nsec != snapshot.modifiedNanoseconds || status.st_dev != snapshot.device ||
         status.st_ino != snapshot.inode || status.st_mode != snapshot.mode || status.st_uid != snapshot.owner ||
-        status.st_gid != snapshot.group)
+        status.st_gid != snapshot.group || uint64_t(status.st_nlink) != snapshot.links)
         throw changed();
     // A link that now leads elsewhere.
     struct stat named {};
@@ -257,9 +281,9 @@ void requireUnchanged(const FileSnapshot& snapshot) {
 }
 
 // Puts the new file in place of the target; where there was none, never over one made meanwhile.
-void publish(const TemporaryFile& fresh, const FileSnapshot& snapshot) {
+void publish(const QByteArray& from, const FileSnapshot& snapshot) {
     const ReplaceCalls& calls = ReplaceCalls::current();
-    const QByteArray from = encoded(fresh.path()), to = encoded(snapshot.target);
+    const QByteArray to = encoded(snapshot.target);
     const QString failed = QCoreApplication::translate("fenwold-apply", "%1 を置き換えられませんでした");
     if (snapshot.exists) {
         if (calls.rename(from.constData(), to.constData()) != 0)
@@ -377,6 +401,9 @@ QString whereReplacedIsKept(const FileSnapshot& snapshot, const BackupChoice& ba
 
 QString FileReplacement::commit(const QByteArray& bytes, const BackupChoice& backups) {
     const FileSnapshot& snapshot = m_snapshot;
+    // The lock's file is the target now: writing it again would write the target in place.
+    if (m_published)
+        throw changedSinceRead(snapshot);
     if (snapshot.exists)
         requireWritable(snapshot.target, snapshot.mode,
                         QCoreApplication::translate("fenwold-apply", "%1 は読み取り専用です。書き込めません"));
@@ -387,7 +414,7 @@ QString FileReplacement::commit(const QByteArray& bytes, const BackupChoice& bac
                            errno);
     requireWritable(folder, folderStatus.st_mode,
                     QCoreApplication::translate("fenwold-apply", "フォルダー %1 は読み取り専用です。書き込めません"));
-    TemporaryFile fresh(snapshot.target, bytes, snapshot);
+    fill(m_lock.descriptor(), snapshot.target, bytes, snapshot);
     reached(ReplaceStep::Written);
     requireUnchanged(snapshot);
     reached(ReplaceStep::Checked);
@@ -410,8 +437,8 @@ QString FileReplacement::commit(const QByteArray& bytes, const BackupChoice& bac
         }
     }
     reached(ReplaceStep::BackedUp);
-    publish(fresh, snapshot);
-    fresh.keep();
+    publish(m_lock.path(), snapshot);
+    m_published = true;
     made.keep();
     reached(ReplaceStep::Renamed);
     syncFolder(snapshot.target);

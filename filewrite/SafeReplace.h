@@ -23,6 +23,8 @@ struct FileSnapshot {
     uint32_t mode = 0;
     uint32_t owner = 0;
     uint32_t group = 0;
+    // The file's names: a backup shares the file only with the one it replaces.
+    uint64_t links = 1;
 };
 
 // Reads the whole file. Throws Failure: FileNotFound, PermissionDenied, PathFileAccess for a folder, DeviceIO.
@@ -68,10 +70,11 @@ public:
 
     const FileSnapshot& snapshot() const { return m_snapshot; }
 
-    // Replaces the file's bytes: they go to a temporary file of a unique name in the same folder, with the file's
-    // mode and owner, are flushed to disk, the file is checked to be as read (size, time, place, owner, mode and
-    // content), the backups are made, the temporary file is renamed over the file and the folder flushed, so that
-    // a power cut after the return cannot bring the old file back. Returns whereReplacedIsKept.
+    // Replaces the file's bytes: they go to the lock's file beside it, with the file's mode and owner, are flushed
+    // to disk, the file is checked to be as read (size, time, place, names, owner, mode and content), the backups
+    // are made, the lock's file is renamed over the file, which ends the lock, and the folder flushed, so that a
+    // power cut after the return cannot bring the old file back. Returns whereReplacedIsKept; once it has
+    // returned, or failed only at the folder's flush, a further commit fails as for a file changed since read.
     // Throws Failure with the cause, the file, the folder and the backups as they were: PermissionDenied for a
     // file or folder that is read-only (no write permission, or no write bit at all, which counts even for the
     // superuser), PathFileAccess when the file changed since it was read, and the number of what the system
@@ -82,6 +85,7 @@ private:
     QString m_target;
     ReplaceLock m_lock;
     FileSnapshot m_snapshot;
+    bool m_published = false;
 };
 
 // The bytes as the whole file at path through a FileReplacement, the file made where there is none, without

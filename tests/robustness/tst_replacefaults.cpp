@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <unistd.h>
 
 // Replacing a form while the disk fills or fails at each system call, and while a second apply runs beside one
 // held at each step: the form ends old or whole-new, every message is true, and nothing is left behind.
@@ -25,6 +26,7 @@ private slots:
     void twoAppliesHeldAtEveryStep_data();
     void twoAppliesHeldAtEveryStep();
     void abandonedLockAndLeftovers();
+    void retryAfterAShortWriteAndAFullDisk();
 
 private:
     QString form() const { return m_dir->filePath(QStringLiteral("frmSearch.frm")); }
@@ -106,13 +108,14 @@ void TestReplaceFaults::failingCall_data() {
     QTest::newRow("write: nothing written, a full disk that does not say so") << "write" << 1 << 0 << 61 << false;
     QTest::newRow("fsync of the new file: disk full") << "fsync" << 1 << ENOSPC << 61 << false;
     QTest::newRow("fsync of the new file: I/O error") << "fsync" << 1 << EIO << 57 << false;
+    QTest::newRow("fsync of the file as read, before its second name: I/O error") << "fsync" << 2 << EIO << 57 << false;
     QTest::newRow("link: no hard links (FAT)") << "link" << 1 << EPERM << 0 << true;
     QTest::newRow("link: not supported (FUSE)") << "link" << 1 << EOPNOTSUPP << 0 << true;
     QTest::newRow("link: I/O error") << "link" << 1 << EIO << 57 << false;
-    QTest::newRow("no hard links, and the copy's flush fails") << "fsync" << 2 << EIO << 57 << false;
+    QTest::newRow("no hard links, and the copy's flush fails") << "fsync" << 3 << EIO << 57 << false;
     QTest::newRow("rename: I/O error, after the backup's link") << "rename" << 1 << EIO << 57 << false;
     QTest::newRow("rename: read-only file system") << "rename" << 1 << EROFS << 70 << false;
-    QTest::newRow("fsync of the folder: I/O error") << "fsync" << 2 << EIO << 57 << true;
+    QTest::newRow("fsync of the folder: I/O error") << "fsync" << 3 << EIO << 57 << true;
 }
 
 void TestReplaceFaults::failingCall() {
@@ -124,7 +127,7 @@ void TestReplaceFaults::failingCall() {
     const QStringList before = namesIn(m_dir->path());
     auto failing = std::make_shared<Failing>(Failing{call, nth, error});
     failCalls(failing);
-    // The copy's flush is the second fsync only where the link fails first.
+    // The copy's flush is the third fsync only where the link fails first.
     const bool withoutLinks = QByteArray(QTest::currentDataTag()).startsWith("no hard links");
     if (withoutLinks) {
         ReplaceCalls::current().link = [](const char*, const char*) {
@@ -181,6 +184,10 @@ void TestReplaceFaults::twoAppliesHeldAtEveryStep() {
         QCOMPARE(second.exitCode(), 1);
         QVERIFY2(said.startsWith(QStringLiteral("failure 70 ")) && said.contains(QStringLiteral("別のプロセス")),
                  qPrintable(said));
+        // The holder is named while its lock holds its process id, and not at all once the new bytes are there.
+        const bool named = said.contains(QStringLiteral("別のプロセス (%1) が").arg(first.processId()));
+        QVERIFY2(named || said.contains(QStringLiteral("は別のプロセスが")), qPrintable(said));
+        QCOMPARE(named, step == "Locked" || step == "Read");
     }
     QCOMPARE(bytesOf(form()), renamed ? m_applied : m_original);
 
@@ -208,18 +215,44 @@ void TestReplaceFaults::abandonedLockAndLeftovers() {
         QVERIFY(killed.waitForReadyRead(30000));
     killed.kill();
     QVERIFY(killed.waitForFinished(30000));
-    const QStringList left = namesIn(m_dir->path());
-    QVERIFY2(left.contains(QStringLiteral(".frmSearch.frm.fenwold-lock")) && left.size() == 3,
-             qPrintable(left.join(' ')));
-    const QString lookalike = m_dir->filePath(QStringLiteral(".frmSearch.frm.fenwold-notes"));
-    QFile notes(lookalike);
-    QVERIFY(notes.open(QIODevice::WriteOnly));
-    notes.close();
+    // The new bytes went to the lock's own file; the form is the old one.
+    QCOMPARE(namesIn(m_dir->path()), QStringList({".frmSearch.frm.fenwold-lock", "frmSearch.frm"}));
+    QCOMPARE(bytesOf(form()), m_original);
+    // A copy made for a backup where links are refused, or a file of an earlier version, left beside it.
+    for (const char* name :
+         {".frmSearch.frm.fenwold-abcdefgh", ".frmSearch.frm.fenwold-new", ".frmSearch.frm.fenwold-notes"}) {
+        QFile file(m_dir->filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
 
     QCOMPARE(int(applyFormFile(form(), {}, ApplyMode::Write).outcome.state), int(ApplyState::Changes));
     QCOMPARE(bytesOf(form()), m_applied);
     QCOMPARE(namesIn(m_dir->path()),
              QStringList({".frmSearch.frm.fenwold-notes", "frmSearch.frm", "frmSearch.frm.bak"}));
+}
+
+// A commit that failed after writing part of the new bytes, tried again by the same replacement: the form holds the
+// new bytes alone, from their first byte.
+void TestReplaceFaults::retryAfterAShortWriteAndAFullDisk() {
+    FileReplacement replacement(form());
+    int calls = 0;
+    ReplaceCalls::current().write = [&calls](int descriptor, const void* data, size_t size) -> ssize_t {
+        if (++calls == 1)
+            return ::write(descriptor, data, size / 2);
+        errno = ENOSPC;
+        return -1;
+    };
+    try {
+        replacement.commit(m_applied);
+        QFAIL("wrote to a full disk");
+    } catch (const Failure& failure) {
+        QCOMPARE(failure.number(), int(Failure::DiskFull));
+    }
+    QCOMPARE(bytesOf(form()), m_original);
+    ReplaceCalls::current() = ReplaceCalls::system();
+    QCOMPARE(replacement.commit(m_applied), QString());
+    QCOMPARE(bytesOf(form()), m_applied);
+    QCOMPARE(namesIn(m_dir->path()), QStringList{"frmSearch.frm"});
 }
 
 QTEST_GUILESS_MAIN(TestReplaceFaults)

@@ -27,6 +27,8 @@ private slots:
     void editedPlanComesBackFromPlan();
     void backups_data();
     void backups();
+    void backupKeptThroughWritesInPlace_data();
+    void backupKeptThroughWritesInPlace();
     void handEditKeptThroughReplace();
     void outputNeverOverTheFileRead_data();
     void outputNeverOverTheFileRead();
@@ -36,6 +38,9 @@ private slots:
     void readOnly_data();
     void readOnly();
     void fileChangedUnderneath();
+    void secondCommitWritesNothing();
+    void wholeFileShorterThanALock_data();
+    void wholeFileShorterThanALock();
     void symbolicLinkAndPermissionsKept();
     void dryRunAndCheck();
     void killedAtRandomMoments();
@@ -47,6 +52,11 @@ private:
 };
 
 namespace {
+
+ino_t inodeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
 
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
@@ -177,6 +187,32 @@ void TestApplyFiles::backups() {
     QCOMPARE(QFile::exists(copy("frmSearch.frm.bak")), made || !existing.isEmpty());
     if (QFile::exists(copy("frmSearch.frm.bak")))
         QCOMPARE(bytesOf(copy("frmSearch.frm.bak")), made ? original : existing);
+}
+
+// An editor that saves the form in place, through its name or another hard link to it, after the apply: the
+// backup keeps the bytes from before. It is the original file itself where that has no other name, else a copy.
+void TestApplyFiles::backupKeptThroughWritesInPlace_data() {
+    QTest::addColumn<QString>("otherName");
+    QTest::newRow("the form's only name") << QString();
+    QTest::newRow("a second hard link to the form") << QStringLiteral("shared.frm");
+}
+
+void TestApplyFiles::backupKeptThroughWritesInPlace() {
+    QFETCH(QString, otherName);
+    const QString form = copy("frmSearch.frm");
+    const QByteArray original = bytesOf(form);
+    const ino_t originalInode = inodeOf(form);
+    if (!otherName.isEmpty())
+        QCOMPARE(::link(QFile::encodeName(form).constData(), QFile::encodeName(copy(otherName)).constData()), 0);
+    QCOMPARE(runCli({"apply", form}).exitCode, 0);
+    QCOMPARE(inodeOf(form + ".bak") == originalInode, otherName.isEmpty());
+    writeBytes(form, "saved in place");
+    if (!otherName.isEmpty()) {
+        QCOMPARE(bytesOf(copy(otherName)), original);
+        writeBytes(copy(otherName), "saved in place through the other name");
+    }
+    QCOMPARE(bytesOf(form + ".bak"), original);
+    QCOMPARE(leftovers(m_dir->path()), QStringList());
 }
 
 // A procedure edited by hand after Fenwold wrote it, replaced with --replace: the edit is kept in a numbered
@@ -377,6 +413,45 @@ void TestApplyFiles::fileChangedUnderneath() {
     QCOMPARE(bytesOf(copy("frmSearch.frm")), theirs);
     QCOMPARE(leftovers(m_dir->path()), QStringList());
     QVERIFY(!QFile::exists(copy("frmSearch.frm.bak")));
+}
+
+// A replacement that has put its file in place writes nothing more: its lock's file is the form now, and a second
+// commit through it would write the form in place, under the backup's feet.
+void TestApplyFiles::secondCommitWritesNothing() {
+    const QString form = copy("frmSearch.frm");
+    const QByteArray original = bytesOf(form);
+    FileReplacement replacement(form);
+    QCOMPARE(replacement.commit(original + "' first\r\n", {true, true}), form + ".bak");
+    try {
+        replacement.commit("second", {true, true});
+        QFAIL("committed twice");
+    } catch (const Failure& failure) {
+        QCOMPARE(failure.number(), int(Failure::PathFileAccess));
+    }
+    QCOMPARE(bytesOf(form), original + "' first\r\n");
+    QCOMPARE(bytesOf(form + ".bak"), original);
+    QCOMPARE(leftovers(m_dir->path()), QStringList());
+}
+
+// The whole file as given, however short, where there was one and where there was none: the lock's file that it
+// is written to first held the writer's process id.
+void TestApplyFiles::wholeFileShorterThanALock_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("empty, over a file") << QByteArray() << true;
+    QTest::newRow("one byte, over a file") << QByteArray("1") << true;
+    QTest::newRow("empty, a new file") << QByteArray() << false;
+    QTest::newRow("one byte, a new file") << QByteArray("1") << false;
+}
+
+void TestApplyFiles::wholeFileShorterThanALock() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, existing);
+    const QString path = existing ? copy("frmSearch.frm") : copy("new.bas");
+    saveWholeFile(path, bytes);
+    QCOMPARE(bytesOf(path), bytes);
+    QCOMPARE(QFileInfo(path).size(), bytes.size());
+    QCOMPARE(leftovers(m_dir->path()), QStringList());
 }
 
 // Through a symbolic link the file it names is written and the link stays; the file keeps its permissions.
