@@ -231,15 +231,17 @@ private:
     }
 
     // No sibling starts beyond the object (a hand's overlap short of its far edge) level with it across; a bar VB
-    // aligns there moves out of its way.
+    // aligns there moves out of its way. Beyond a large picture box only captions may lie, which it pushes along:
+    // the figures and legends beside a chart.
     bool nothingBeyond(const Extent& e, const std::vector<Extent>& extents, const std::vector<size_t>& byStart) const {
         const int64_t from = e.end() - std::min<int64_t>(m_t.overlapTwips, e.length / 2);
         auto next = std::lower_bound(byStart.begin(), byStart.end(), from,
                                      [&](size_t i, int64_t at) { return extents[i].start < at; });
+        const bool chart = m_layout.objects[e.object].row.OBJTYPE == u"VB.PictureBox";
         return std::none_of(next, byStart.end(), [&](size_t i) {
             const Extent& b = extents[i];
             return &b != &e && b.hidden == e.hidden && !b.aligned && b.length > 0 && b.crossLength > 0 &&
-                   overlapsAcross(e, b);
+                   overlapsAcross(e, b) && !(chart && m_kinds.is(b.object, ObjectKinds::Caption));
         });
     }
 

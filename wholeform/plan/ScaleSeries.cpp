@@ -142,6 +142,24 @@ int64_t distanceAcross(const std::vector<Mark>& row, const Chart& c) {
     return nearest;
 }
 
+// The ticks of a scale keep to the side of their chart across as the chart moves or grows there, those on its
+// corners too, which do not lie in its way; captions there are pushed along as any sibling is.
+void keepBesideChart(const FormLayout& layout, Plan& plan, const Scale& s, const LayoutAxis& axis) {
+    const Chart& c = *s.chart;
+    if (c.object == SIZE_MAX)
+        return;
+    const LayoutAxis& cross = axis.horizontal ? Down : Across;
+    const Chart across{c.object, {}, plan.share(c.object, cross.position), plan.share(c.object, cross.size)};
+    const auto follow = [&](const Mark& m) {
+        const bool after = m.e.crossStart >= c.e.crossEnd() - HandTwips;
+        if (isVbLine(layout.objects[m.object]) && (after || m.e.crossEnd() <= c.e.crossStart + HandTwips) &&
+            !plan.has(m.object, cross.size) && mayFollow(layout, m.object, cross.position))
+            moveBy(plan, m.object, cross, shareAt(across, after ? 1 : 0, 1));
+    };
+    for (const auto& [m, k] : s.marks)
+        follow(m);
+}
+
 void spreadAlong(const FormLayout& layout, const std::vector<size_t>& children, Plan& plan, const LayoutAxis& axis,
                  bool ownerGrows) {
     const int64_t ownerLength = ownerReferenceTwips(layout, children.front(), axis.size);
@@ -243,6 +261,8 @@ void spreadAlong(const FormLayout& layout, const std::vector<size_t>& children, 
             onScale[m.object] = 1;
         }
     }
+    for (const Scale& s : scales)
+        keepBesideChart(layout, plan, s, axis);
 }
 
 } // namespace

@@ -392,6 +392,16 @@ void TestPlanInference::layoutClasses_data() {
                     control("MSFlexGridLib.MSFlexGrid", "grdB", 120, 2000, 2000, 900, {"Index = 0"}) +
                     control("MSFlexGridLib.MSFlexGrid", "grdB", 120, 3000, 2000, 500, {"Index = 1"}))
         << QStringList{"grdA(1)", "grdB(0) bottom", "grdB(1) bottom"};
+    // The same chart with captions only beside it and under it, and ticks down from its axis, the ends on its corners.
+    QStringList ticks;
+    for (int i = 0; i < 5; ++i)
+        ticks += line("linTick", 1200 + 1050 * i, 3120, 1200 + 1050 * i, 3200, {QStringLiteral("Index = %1").arg(i)});
+    QTest::newRow("a chart with only captions beyond it fills the form and pushes them, its corner ticks too")
+        << formWith(control("VB.PictureBox", "picChart", 1200, 120, 4200, 3000, chart) + ticks + figures +
+                    control("VB.Label", "lblSide", 5500, 1000, 400, 255) +
+                    control("VB.Label", "lblFoot", 120, 3600, 5700, 255))
+        << QStringList{"picChart width height",    "lblSide right",           "linTick(0) bottom",
+                       "linTick(2) left/2 bottom", "linTick(4) right bottom", "lblFoot width bottom"};
 }
 
 void TestPlanInference::layoutClasses() {
