@@ -118,6 +118,14 @@ public:
             const bool fillsFromMargin = mayGrow && e.start >= 0 && e.start <= m_t.marginTwips &&
                                          double(e.length) >= m_t.spanShare * double(ownerLength) && showsMore;
             const bool direct = nearFarEdge(e, ownerLength) || fillsFromMargin;
+            // A panel of fields over a list at the bottom: the list takes the growth down, the panel keeps its height.
+            if (!axis.horizontal && direct && mayGrow && isList(e) && panelJustBefore(e, extents)) {
+                e.role = Extent::Role::Grows;
+                addIfAllowed(e.object, axis.size);
+                continue;
+            }
+            if (!axis.horizontal && isPanel(e) && listJustBeyondGrows(e, extents, byStart))
+                continue;
             const bool anyBeside = anyNeighbourBeyond(e, extents, byStart, [](size_t) { return true; });
             if (!direct && !anyBeside)
                 continue;
@@ -243,6 +251,43 @@ private:
             return &b != &e && b.hidden == e.hidden && !b.aligned && b.length > 0 && b.crossLength > 0 &&
                    overlapsAcross(e, b) && !(chart && m_kinds.is(b.object, ObjectKinds::Caption));
         });
+    }
+
+    bool isPanel(const Extent& e) const {
+        const QString& type = m_layout.objects[e.object].row.OBJTYPE;
+        return (type == u"VB.PictureBox" || type == u"VB.Frame") && m_kinds.is(e.object, ObjectKinds::Holder);
+    }
+
+    // A list, grid, tree or other control that shows more both ways; no panel.
+    bool isList(const Extent& e) const {
+        const QString& type = m_layout.objects[e.object].row.OBJTYPE;
+        return type != u"VB.PictureBox" && type != u"VB.Frame" && !m_kinds.is(e.object, ObjectKinds::Line) &&
+               m_kinds.showsMore(e.object, false) && m_kinds.showsMore(e.object, true) &&
+               !m_kinds.is(e.object, ObjectKinds::Holder);
+    }
+
+    // `b` starts just beyond `e` (a hand's overlap inside it at most), level with it across.
+    bool justBeyond(const Extent& e, const Extent& b) const {
+        const int64_t slack = std::min<int64_t>(m_t.overlapTwips, e.length / 2);
+        return &b != &e && b.length > 0 && b.hidden == e.hidden && b.start >= e.end() - slack &&
+               b.start - e.end() <= m_t.nearTwips && overlapsAcross(e, b);
+    }
+
+    bool panelJustBefore(const Extent& e, const std::vector<Extent>& extents) const {
+        return std::any_of(extents.begin(), extents.end(),
+                           [&](const Extent& b) { return isPanel(b) && !b.aligned && justBeyond(b, e); });
+    }
+
+    bool listJustBeyondGrows(const Extent& e, const std::vector<Extent>& extents,
+                             const std::vector<size_t>& byStart) const {
+        auto next = std::lower_bound(byStart.begin(), byStart.end(), e.end() - m_t.overlapTwips,
+                                     [&](size_t i, int64_t at) { return extents[i].start < at; });
+        for (; next != byStart.end() && extents[*next].start - e.end() <= m_t.nearTwips; ++next) {
+            const Extent& b = extents[*next];
+            if (b.role == Extent::Role::Grows && isList(b) && justBeyond(e, b))
+                return true;
+        }
+        return false;
     }
 
     bool nearFarEdge(const Extent& e, int64_t ownerLength) const {

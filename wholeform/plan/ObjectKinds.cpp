@@ -122,6 +122,9 @@ ObjectKinds::ObjectKinds(const FormLayout& layout)
         if (i > 0 && parkedOutside(layout, i))
             kinds |= Parked;
         m_kinds[i] = uint16_t(kinds);
+        // File order puts every owner before what it holds.
+        if (i > 0 && o.owner < i)
+            m_kinds[o.owner] |= Holder;
     }
     std::vector<uint32_t> byName(names.size()), rank(names.size());
     for (uint32_t n = 0; n < byName.size(); ++n)

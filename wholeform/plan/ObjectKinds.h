@@ -35,6 +35,8 @@ public:
         ShowsMoreDown = 1 << 10,
         // More than half outside its owner (parkedOutside); never the form.
         Parked = 1 << 11,
+        // Other objects lie in it: a frame or picture box used as a panel.
+        Holder = 1 << 12,
     };
     explicit ObjectKinds(const FormLayout& layout);
     // Whether the object is of any of the kinds.

@@ -366,8 +366,7 @@ void TestPlanInference::layoutClasses_data() {
                               control("VB.PictureBox", "picBusy", 4850, 1650, 700, 250, hidden)) +
                     control("VB.ListBox", "lstBottom", 120, 2500, 3000, 1380) +
                     control("VB.PictureBox", "picDialog", 3300, 1800, 2500, 1500, hidden))
-        << QStringList{"fraTop width height", "lstBottom width bottom", "picDialog", "cmdGo right bottom",
-                       "picBusy right bottom"};
+        << QStringList{"fraTop width", "lstBottom width height", "picDialog", "cmdGo right", "picBusy right"};
     QStringList side;
     for (int i = 0; i < 3; ++i)
         side += control("VB.Label", "lblSide", 4300, 300 + 300 * i, 1500, 255, {QStringLiteral("Index = %1").arg(i)});
@@ -402,6 +401,10 @@ void TestPlanInference::layoutClasses_data() {
                     control("VB.Label", "lblFoot", 120, 3600, 5700, 255))
         << QStringList{"picChart width height",    "lblSide right",           "linTick(0) bottom",
                        "linTick(2) left/2 bottom", "linTick(4) right bottom", "lblFoot width bottom"};
+    QTest::newRow("a list at the bottom under a panel of fields takes the growth down, the panel keeps its height")
+        << formWith(control("VB.PictureBox", "picEntry", 0, 0, 5880, 2600, text("txtName", 1200, 240, 2000, 315)) +
+                    control("MSComctlLib.ListView", "lvwItems", 120, 2700, 5760, 1000))
+        << QStringList{"picEntry width", "txtName", "lvwItems width height"};
 }
 
 void TestPlanInference::layoutClasses() {
