@@ -253,6 +253,13 @@ private:
         });
     }
 
+    // `e` lies inside `b` both ways, give or take what a hand misses by.
+    bool within(const Extent& e, const Extent& b) const {
+        return &e != &b && e.hidden == b.hidden && e.start >= b.start - m_t.overlapTwips &&
+               e.end() <= b.end() + m_t.overlapTwips && e.crossStart >= b.crossStart - m_t.overlapTwips &&
+               e.crossEnd() <= b.crossEnd() + m_t.overlapTwips;
+    }
+
     bool isPanel(const Extent& e) const {
         const QString& type = m_layout.objects[e.object].row.OBJTYPE;
         return (type == u"VB.PictureBox" || type == u"VB.Frame") && m_kinds.is(e.object, ObjectKinds::Holder);
@@ -421,11 +428,16 @@ private:
                                    bool buttonsOnly, bool bar) const {
         // The facts of each group, in two blocks: every owner calls this along both axes.
         const size_t n = extents.size();
-        std::vector<char> flags(6 * n, 0);
-        std::fill(flags.begin(), flags.begin() + std::ptrdiff_t(3 * n), 1);
+        std::vector<char> flags(7 * n, 0);
+        std::fill(flags.begin(), flags.begin() + std::ptrdiff_t(4 * n), 1);
         const std::span<char> allFar(flags.data(), n), allMovable(flags.data() + n, n),
-            allPastQuarter(flags.data() + 2 * n, n), anyButton(flags.data() + 3 * n, n),
-            anyNotLabel(flags.data() + 4 * n, n), anyPanel(flags.data() + 5 * n, n);
+            allPastQuarter(flags.data() + 2 * n, n), allOnBar(flags.data() + 3 * n, n),
+            anyButton(flags.data() + 4 * n, n), anyNotLabel(flags.data() + 5 * n, n), anyPanel(flags.data() + 6 * n, n);
+        // The bars VB aligns among the siblings: a control drawn on one is part of its content.
+        std::vector<size_t> bars;
+        for (size_t i = 0; i < n; ++i)
+            if (m_layout.objects[extents[i].object].align != 0 && extents[i].length > 0)
+                bars.push_back(i);
         std::vector<int64_t> bounds(3 * n, 0);
         std::fill(bounds.begin(), bounds.begin() + std::ptrdiff_t(n), INT64_MAX);
         std::fill(bounds.begin() + std::ptrdiff_t(n), bounds.begin() + std::ptrdiff_t(2 * n), INT64_MIN);
@@ -439,6 +451,8 @@ private:
             allFar[g] = allFar[g] && start >= m_t.farShare * double(ownerLength) - m_t.overlapTwips;
             allPastQuarter[g] = allPastQuarter[g] && start >= m_t.farShare / 2 * double(ownerLength);
             allMovable[g] = allMovable[g] && mayFollow(m_layout, extents[i].object, axis.position);
+            allOnBar[g] = allOnBar[g] && std::any_of(bars.begin(), bars.end(),
+                                                     [&](size_t b) { return within(extents[i], extents[b]); });
             anyButton[g] = anyButton[g] || m_kinds.is(extents[i].object, ObjectKinds::Button);
             anyPanel[g] = anyPanel[g] || extents[i].followedByOthers;
             anyNotLabel[g] = anyNotLabel[g] || !m_kinds.is(extents[i].object, ObjectKinds::Caption);
@@ -454,9 +468,11 @@ private:
             const bool rowInFarHalf = axis.horizontal && members[g] > 1 && allPastQuarter[g] &&
                                       double(first[g] + last[g]) / 2 >= m_t.farShare * double(ownerLength);
             // Across, fields and captions chase the edge only chained to a button that ends its row, or as the
-            // content of a bar: a button with check boxes or fields after it belongs to a panel that stays whole.
-            moving[g] = allMovable[g] && (allFar[g] || rowInFarHalf) && (anyNotLabel[g] || bar) &&
-                        (!buttonsOnly || anyButton[g]) && (!axis.horizontal || (anyButton[g] && !anyPanel[g]) || bar);
+            // content of a bar, or drawn on one (the search box on a tool bar): a button with check boxes or fields
+            // after it belongs to a panel that stays whole.
+            const bool onBar = bar || allOnBar[g];
+            moving[g] = allMovable[g] && (allFar[g] || rowInFarHalf) && (anyNotLabel[g] || onBar) &&
+                        (!buttonsOnly || anyButton[g]) && (!axis.horizontal || (anyButton[g] && !anyPanel[g]) || onBar);
         }
         return moving;
     }

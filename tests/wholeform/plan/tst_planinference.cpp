@@ -405,6 +405,10 @@ void TestPlanInference::layoutClasses_data() {
         << formWith(control("VB.PictureBox", "picEntry", 0, 0, 5880, 2600, text("txtName", 1200, 240, 2000, 315)) +
                     control("MSComctlLib.ListView", "lvwItems", 120, 2700, 5760, 1000))
         << QStringList{"picEntry width", "txtName", "lvwItems width height"};
+    QTest::newRow("a field drawn on a tool bar at the bottom keeps its place at the bar's right end")
+        << formWith(control("MSComctlLib.Toolbar", "tbrMain", 0, 3500, 6000, 500, {"Align = 2  'vbAlignBottom"}) +
+                    text("txtFind", 3800, 3600, 1900, 315) + text("txtNote", 3400, 2000, 2300, 315))
+        << QStringList{"txtFind right bottom", "txtNote"};
 }
 
 void TestPlanInference::layoutClasses() {
