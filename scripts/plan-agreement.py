@@ -36,23 +36,28 @@ def decode(raw):
 
 
 def read_objects(text):
-    """Name (lower case, without index) -> list of (label, owner label, type); and the form's name."""
+    """Name (lower case, without index) -> list of (label, owner label, type); the form's name; and the Align of
+    the form's bars (label lower case -> 1 top, 2 bottom, 3 left, 4 right)."""
     objects, stack, form = {}, [], None
-    index_of = {}
+    index_of, aligned = {}, {}
     for line in text.splitlines():
         s = line.strip()
         if s.startswith("Attribute VB_Name"):
             break
         m = re.match(r"Begin\s+(\S+)\s+(\S+)", s)
         if m and not s.startswith("BeginProperty"):
-            stack.append([m.group(1), m.group(2), None])
+            stack.append([m.group(1), m.group(2), None, 0])
+            continue
+        m = re.match(r"Align\s*=\s*(\d+)", s)
+        if m and stack:
+            stack[-1][3] = int(m.group(1))
             continue
         m = re.match(r"Index\s*=\s*(\d+)", s)
         if m and stack:
             stack[-1][2] = m.group(1)
             continue
         if s == "End" and stack:
-            kind, name, index = stack.pop()
+            kind, name, index, align = stack.pop()
             label = name if index is None else "%s(%s)" % (name, index)
             if not stack:
                 form = name
@@ -63,7 +68,9 @@ def read_objects(text):
                 owner_label = owner[1] if owner[2] is None else "%s(%s)" % (owner[1], owner[2])
             objects.setdefault(name.lower(), []).append((label, owner_label, kind))
             index_of[label.lower()] = (label, owner_label, kind)
-    return objects, index_of, form
+            if align and len(stack) == 1:
+                aligned[label.lower()] = align
+    return objects, index_of, form, aligned
 
 
 # ---- the procedure's text ----------------------------------------------------------------------------------
@@ -163,8 +170,9 @@ TOKEN = re.compile(r"\s*(?:(\d+(?:\.\d*)?|\.\d+)[#!&@]?|(\.?[A-Za-z_][\w]*(?:\s*
 
 
 class Evaluator:
-    def __init__(self, objects, index_of, form, subs):
+    def __init__(self, objects, index_of, form, subs, aligned=None):
         self.objects, self.index_of, self.form, self.subs = objects, index_of, form.lower() if form else "", subs
+        self.aligned = aligned or {}
         self.values = {}  # (label lower, property) -> value
         self.variables = {}
         self.withs = []
@@ -225,6 +233,10 @@ class Evaluator:
         if prop in ("scalewidth", "scaleheight"):
             prop = prop[5:]
         value = self.values.get((labels[0].lower(), prop))
+        # VB keeps a bar it aligns as long as the form along its edge.
+        align = self.aligned.get(labels[0].lower(), 0)
+        if value is None and ((align in (1, 2) and prop == "width") or (align in (3, 4) and prop == "height")):
+            return {"W": 1.0, "H": 0.0, "c": 0.0} if prop == "width" else {"W": 0.0, "H": 1.0, "c": 0.0}
         return value if value is not None else const(0)
 
     def expression(self, text):
@@ -491,8 +503,8 @@ def main():
             body = subs.get("form_resize") or subs.get("mdiform_resize")
             if body is None:
                 continue
-            objects, index_of, form = read_objects(text)
-            evaluator = Evaluator(objects, index_of, form, subs)
+            objects, index_of, form, aligned = read_objects(text)
+            evaluator = Evaluator(objects, index_of, form, subs, aligned)
             evaluator.run(body)
             theirs = hand_words(evaluator, index_of)
             plan = plan_words(cli, path)
