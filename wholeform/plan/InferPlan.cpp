@@ -57,6 +57,8 @@ size_t groupOf(std::vector<Extent>& extents, size_t i) {
 
 // Like controls this close in place and size form a column.
 constexpr int64_t ColumnTwips = 15;
+// More controls than this chained one below the other are a block of the layout rather than its bottom row.
+constexpr int64_t BlockMembers = 8;
 
 class Inference {
 public:
@@ -471,6 +473,10 @@ private:
             // content of a bar, or drawn on one (the search box on a tool bar): a button with check boxes or fields
             // after it belongs to a panel that stays whole.
             const bool onBar = bar || allOnBar[g];
+            // Down, many controls chained over a third of the owner are a block of the layout (a table of figures, a
+            // keypad, a sheet of panels), not the controls at its edge: it stays where it was drawn with what is above.
+            if (!axis.horizontal && members[g] > BlockMembers && 3 * (last[g] - first[g]) > ownerLength)
+                continue;
             moving[g] = allMovable[g] && (allFar[g] || rowInFarHalf) && (anyNotLabel[g] || onBar) &&
                         (!buttonsOnly || anyButton[g]) && (!axis.horizontal || (anyButton[g] && !anyPanel[g]) || onBar);
         }

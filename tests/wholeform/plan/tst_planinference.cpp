@@ -409,6 +409,11 @@ void TestPlanInference::layoutClasses_data() {
         << formWith(control("MSComctlLib.Toolbar", "tbrMain", 0, 3500, 6000, 500, {"Align = 2  'vbAlignBottom"}) +
                     text("txtFind", 3800, 3600, 1900, 315) + text("txtNote", 3400, 2000, 2300, 315))
         << QStringList{"txtFind right bottom", "txtNote"};
+    QStringList table;
+    for (int i = 0; i < 10; ++i)
+        table += control("VB.Label", "lblRow", 4000, 1900 + 180 * i, 600, 170, {QStringLiteral("Index = %1").arg(i)});
+    QTest::newRow("a table of many rows in the lower half chained to a button at the bottom stays as drawn")
+        << formWith(table + button("cmdGo", 4000, 3720, 900, 250)) << QStringList{"lblRow(0)", "lblRow(9)", "cmdGo"};
 }
 
 void TestPlanInference::layoutClasses() {
