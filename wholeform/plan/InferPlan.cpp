@@ -90,6 +90,15 @@ public:
         // before its own, so they are found again at the end rather than kept: many siblings may start
         // beside each of many controls.
         std::vector<size_t> growsBeside, separators;
+        // Down, the panels by where they end: a list at the bottom looks for one just before it.
+        std::vector<size_t> panels;
+        if (!axis.horizontal) {
+            for (size_t i = 0; i < extents.size(); ++i)
+                if (isPanel(extents[i]) && !extents[i].aligned)
+                    panels.push_back(i);
+            std::sort(panels.begin(), panels.end(),
+                      [&](size_t a, size_t b) { return extents[a].end() < extents[b].end(); });
+        }
         // Refilled for each member: one may have thousands of neighbours.
         std::vector<size_t> beside;
         for (size_t i : byEnd) {
@@ -121,7 +130,7 @@ public:
                                          double(e.length) >= m_t.spanShare * double(ownerLength) && showsMore;
             const bool direct = nearFarEdge(e, ownerLength) || fillsFromMargin;
             // A panel of fields over a list at the bottom: the list takes the growth down, the panel keeps its height.
-            if (!axis.horizontal && direct && mayGrow && isList(e) && panelJustBefore(e, extents)) {
+            if (!axis.horizontal && direct && mayGrow && isList(e) && panelJustBefore(e, extents, panels)) {
                 e.role = Extent::Role::Grows;
                 addIfAllowed(e.object, axis.size);
                 continue;
@@ -282,9 +291,13 @@ private:
                b.start - e.end() <= m_t.nearTwips && overlapsAcross(e, b);
     }
 
-    bool panelJustBefore(const Extent& e, const std::vector<Extent>& extents) const {
-        return std::any_of(extents.begin(), extents.end(),
-                           [&](const Extent& b) { return isPanel(b) && !b.aligned && justBeyond(b, e); });
+    bool panelJustBefore(const Extent& e, const std::vector<Extent>& extents, const std::vector<size_t>& panels) const {
+        auto next = std::lower_bound(panels.begin(), panels.end(), e.start - m_t.nearTwips,
+                                     [&](size_t i, int64_t at) { return extents[i].end() < at; });
+        for (; next != panels.end() && extents[*next].end() <= e.start + m_t.overlapTwips; ++next)
+            if (justBeyond(extents[*next], e))
+                return true;
+        return false;
     }
 
     bool listJustBeyondGrows(const Extent& e, const std::vector<Extent>& extents,
