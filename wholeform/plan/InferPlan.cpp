@@ -22,6 +22,8 @@ struct Extent : AxisExtent {
     size_t group = 0;
     // A button that other controls follow in its row: part of a panel, not the buttons at the end of a row.
     bool followedByOthers = false;
+    // Down, a panel over a list that takes the growth.
+    bool yieldsToList = false;
 };
 
 Extent extentOf(const FormLayout& layout, size_t object, const LayoutAxis& axis) {
@@ -130,12 +132,12 @@ public:
                                          double(e.length) >= m_t.spanShare * double(ownerLength) && showsMore;
             const bool direct = nearFarEdge(e, ownerLength) || fillsFromMargin;
             // A panel of fields over a list at the bottom: the list takes the growth down, the panel keeps its height.
-            if (!axis.horizontal && direct && mayGrow && isList(e) && panelJustBefore(e, extents, panels)) {
+            if (!axis.horizontal && direct && mayGrow && isList(e) && panelsJustBefore(e, extents, panels)) {
                 e.role = Extent::Role::Grows;
                 addIfAllowed(e.object, axis.size);
                 continue;
             }
-            if (!axis.horizontal && isPanel(e) && listJustBeyondGrows(e, extents, byStart))
+            if (e.yieldsToList)
                 continue;
             const bool anyBeside = anyNeighbourBeyond(e, extents, byStart, [](size_t) { return true; });
             if (!direct && !anyBeside)
@@ -291,25 +293,15 @@ private:
                b.start - e.end() <= m_t.nearTwips && overlapsAcross(e, b);
     }
 
-    bool panelJustBefore(const Extent& e, const std::vector<Extent>& extents, const std::vector<size_t>& panels) const {
+    // Marks the panels just before the list, which leave it the growth; whether there are any.
+    bool panelsJustBefore(const Extent& e, std::vector<Extent>& extents, const std::vector<size_t>& panels) const {
         auto next = std::lower_bound(panels.begin(), panels.end(), e.start - m_t.nearTwips,
                                      [&](size_t i, int64_t at) { return extents[i].end() < at; });
+        bool any = false;
         for (; next != panels.end() && extents[*next].end() <= e.start + m_t.overlapTwips; ++next)
             if (justBeyond(extents[*next], e))
-                return true;
-        return false;
-    }
-
-    bool listJustBeyondGrows(const Extent& e, const std::vector<Extent>& extents,
-                             const std::vector<size_t>& byStart) const {
-        auto next = std::lower_bound(byStart.begin(), byStart.end(), e.end() - m_t.overlapTwips,
-                                     [&](size_t i, int64_t at) { return extents[i].start < at; });
-        for (; next != byStart.end() && extents[*next].start - e.end() <= m_t.nearTwips; ++next) {
-            const Extent& b = extents[*next];
-            if (b.role == Extent::Role::Grows && isList(b) && justBeyond(e, b))
-                return true;
-        }
-        return false;
+                any = extents[*next].yieldsToList = true;
+        return any;
     }
 
     bool nearFarEdge(const Extent& e, int64_t ownerLength) const {
