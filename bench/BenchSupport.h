@@ -21,7 +21,7 @@ struct BenchOptions {
     std::vector<int> layoutSizes{1000, 10000, 100000};
     int previewMemoryObjects = 100000;
     int64_t memoryBytes = int64_t(1024) * 1024 * 1024;
-    int applyForms = 100;
+    int applyForms = 1000;
 
     static BenchOptions smokeRun();
 };
