@@ -24,7 +24,8 @@ const QRegularExpression& planLinePattern() {
 }
 
 bool isPlanLine(const QString& line) {
-    return planLinePattern().match(line).hasMatch();
+    // Most lines are code, which holds no comment mark: the pattern only for the others.
+    return line.contains(u'\'') && line.contains(u':') && planLinePattern().match(line).hasMatch();
 }
 
 // A code sum covers the code and the header's notes, not the plan lines nor blank lines, so that a user may edit
@@ -51,6 +52,17 @@ bool isComment(const QString& line) {
     return line.trimmed().startsWith(u'\'');
 }
 
+// text.toLower().toUtf8(), without the Unicode tables for the usual text of ASCII alone.
+QByteArray lowerUtf8(const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() != text.size())
+        return text.toLower().toUtf8();
+    for (char& c : bytes)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    return bytes;
+}
+
 // Letter case and blanks at line ends, and for a code sum blank lines and indents, do not count: VB's editor may
 // change them.
 QString checkSum(const QStringList& lines, qsizetype skipped, SumKind kind) {
@@ -71,7 +83,7 @@ QString checkSum(const QStringList& lines, qsizetype skipped, SumKind kind) {
         normalized += u'\n';
     }
     return QString::fromLatin1(
-        QCryptographicHash::hash(normalized.toLower().toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+        QCryptographicHash::hash(lowerUtf8(normalized), QCryptographicHash::Sha256).toHex().left(16));
 }
 
 // The lines of planText grouped by their rule words, groups in the order first met and the fixed controls last,
