@@ -135,7 +135,7 @@ AppliedBytes applyToLayout(const QByteArray& bytes, const FormLayout& layout, co
         return applied;
     }
     // A spelling of the declaration that the search does not take for the procedure would now stand beside ours.
-    const std::vector<int64_t> declared = findCodeSection(applied.bytes, layout, name).declarationLines;
+    const std::vector<int64_t> declared = declarationLines(applied.bytes, layout, name);
     if (declared.size() > 1)
         return twoDeclarations(declared, name, false);
     outcome.state = ApplyState::Changes;

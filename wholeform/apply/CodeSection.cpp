@@ -83,6 +83,14 @@ bool mayHoldSub(const QByteArray& bytes, qsizetype begin, qsizetype end) {
     return false;
 }
 
+bool mayHoldSub(QStringView text) {
+    const auto is = [](QChar c, char lower) { return (c.unicode() | 0x20) == lower; };
+    for (qsizetype i = 0; i + 2 < text.size(); ++i)
+        if (is(text[i], 's') && is(text[i + 1], 'u') && is(text[i + 2], 'b'))
+            return true;
+    return false;
+}
+
 // The End Sub line, alone or after statements and a colon; never a comment line.
 bool closesProcedure(const QByteArray& bytes, const FormFileLine& line) {
     if (!mayHoldSub(bytes, line.begin, line.end))
@@ -102,21 +110,38 @@ struct LogicalLine {
     size_t last = 0;
 };
 
+// The patterns' \s: ASCII blanks alone. QChar::isSpace takes U+0085 and U+00A0 too, bytes of double-byte
+// characters on a Latin-1 line.
+bool isPatternSpace(QChar c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// Where the line's text ends before a continuation, a blank and "_" at its end, or -1 when it has none.
+qsizetype continuationAt(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && isPatternSpace(text[end - 1]))
+        --end;
+    if (end == 0 || text[end - 1] != u'_')
+        return -1;
+    if (end == 1)
+        return 0;
+    return isPatternSpace(text[end - 2]) ? end - 1 : -1;
+}
+
 LogicalLine logicalLine(const QByteArray& bytes, const std::vector<FormFileLine>& lines, size_t index) {
-    static const QRegularExpression continued(QStringLiteral("(?:^|\\s)_\\s*$"));
     LogicalLine logical{latin1Line(bytes, lines[index]), index};
-    for (QRegularExpressionMatch match = continued.match(logical.text);
-         match.hasMatch() && logical.last + 1 < lines.size(); match = continued.match(logical.text)) {
-        logical.text.chop(match.capturedLength() - (match.captured().front().isSpace() ? 1 : 0));
+    for (qsizetype at = continuationAt(logical.text); at >= 0 && logical.last + 1 < lines.size();
+         at = continuationAt(logical.text)) {
+        logical.text.truncate(at);
         ++logical.last;
         logical.text += latin1Line(bytes, lines[logical.last]);
     }
     return logical;
 }
 
-} // namespace
-
-CodeSection findCodeSection(const QByteArray& bytes, const FormLayout& layout, const QString& procedureName) {
+// With decodeLines false the procedure's lines are left empty.
+CodeSection codeSection(const QByteArray& bytes, const FormLayout& layout, const QString& procedureName,
+                        bool decodeLines) {
     CodeSection section;
     // The procedure is written in the form's own line ends, so that the file keeps one kind; a file of one line
     // has none to follow and gets VB's.
@@ -144,6 +169,8 @@ CodeSection findCodeSection(const QByteArray& bytes, const FormLayout& layout, c
         if (!mayDeclare(bytes, lines[line]))
             continue;
         const LogicalLine declaration = logicalLine(bytes, lines, line);
+        if (!mayHoldSub(declaration.text))
+            continue;
         const QRegularExpressionMatch declared = declarationPattern().match(declaration.text);
         if (!declared.hasMatch() || declared.captured(1).compare(procedureName, Qt::CaseInsensitive) != 0)
             continue;
@@ -172,14 +199,26 @@ CodeSection findCodeSection(const QByteArray& bytes, const FormLayout& layout, c
         span.line = lines[line].number;
         span.statementsOnOuterLines = statements || (last > declaration.last &&
                                                      !endSubPattern().match(latin1Line(bytes, lines[last])).hasMatch());
-        QStringDecoder decoder(section.codePage.constData(), QStringConverter::Flag::Stateless);
-        for (size_t i = line; i <= last; ++i)
-            span.lines.append(
-                decoder.decode(QByteArrayView(bytes).sliced(lines[i].begin, lines[i].end - lines[i].begin)));
+        if (decodeLines) {
+            QStringDecoder decoder(section.codePage.constData(), QStringConverter::Flag::Stateless);
+            for (size_t i = line; i <= last; ++i)
+                span.lines.append(
+                    decoder.decode(QByteArrayView(bytes).sliced(lines[i].begin, lines[i].end - lines[i].begin)));
+        }
         section.procedure = std::move(span);
         line = last;
     }
     return section;
+}
+
+} // namespace
+
+CodeSection findCodeSection(const QByteArray& bytes, const FormLayout& layout, const QString& procedureName) {
+    return codeSection(bytes, layout, procedureName, true);
+}
+
+std::vector<int64_t> declarationLines(const QByteArray& bytes, const FormLayout& layout, const QString& procedureName) {
+    return codeSection(bytes, layout, procedureName, false).declarationLines;
 }
 
 CodeSection readableCodeSection(const QByteArray& bytes, const FormLayout& layout) {

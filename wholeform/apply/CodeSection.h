@@ -48,6 +48,9 @@ struct CodeSection {
 // into every form), for a code page in which the reading could not place them, and for a procedure without End Sub.
 CodeSection findCodeSection(const QByteArray& bytes, const FormLayout& layout, const QString& procedureName);
 
+// findCodeSection's declarationLines alone, without decoding the procedure's lines; the same failures.
+std::vector<int64_t> declarationLines(const QByteArray& bytes, const FormLayout& layout, const QString& procedureName);
+
 // The same for a reader that goes on without the code: a section that cannot be read (no End Sub, a form cut before
 // its Attribute lines) is one without a procedure, in CR LF and the code page the form was read in, saying why.
 CodeSection readableCodeSection(const QByteArray& bytes, const FormLayout& layout);

@@ -206,6 +206,14 @@ void TestApplyForms::subLineSpellings_data() {
     QTest::newRow("a line continuation inside the declaration")
         << QStringList{"Private Sub _", "    Form_Resize()", "    lst.Width = 1", "End Sub"} << refused << changes
         << QList<int>{0};
+    QTest::newRow("Sub after a line continuation")
+        << QStringList{"Private _", "Sub Form_Resize()", "    lst.Width = 1", "End Sub"} << refused << changes
+        << QList<int>{0};
+    QTest::newRow("a continuation after a tab, blanks after it")
+        << QStringList{"Private Sub\t_  ", "Form_Resize()", "    lst.Width = 1", "End Sub"} << refused << changes
+        << QList<int>{0};
+    QTest::newRow("an underscore ending a word continues nothing")
+        << QStringList{"Public x_", "Private Sub Form_Resize()", "End Sub"} << changes << changes << QList<int>{};
     QTest::newRow("Static, and Rem after it")
         << QStringList{"Private Static Sub Form_Resize() Rem later", "End Sub"} << changes << changes << QList<int>{};
     QTest::newRow("no parentheses") << QStringList{"Sub Form_Resize", "", "End Sub"} << changes << changes
