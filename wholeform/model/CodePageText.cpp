@@ -2,6 +2,7 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -31,6 +32,10 @@ template <typename Take> void eachCharacter(const QString& text, const QByteArra
     }
 }
 
+bool isAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 } // namespace
 
 bool writableIn(const QString& text, const QByteArray& codePage) {
@@ -40,6 +45,9 @@ bool writableIn(const QString& text, const QByteArray& codePage) {
 }
 
 QString asWritableIn(const QString& text, const QByteArray& codePage) {
+    // The usual text, a procedure's comments, holds nothing else.
+    if (isAscii(text))
+        return text;
     QString result;
     result.reserve(text.size());
     eachCharacter(text, codePage, [&](QStringView character, bool writable) {

@@ -11,6 +11,18 @@ QSet<QString> lowerCased(std::initializer_list<const char*> words) {
     return set;
 }
 
+// name.toLower(), without the Unicode tables for a name of ASCII letters, as nearly every one is.
+QString lowerName(const QString& name) {
+    QString lower = name;
+    for (QChar& c : lower) {
+        if (c.unicode() >= 0x80)
+            return name.toLower();
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return lower;
+}
+
 } // namespace
 
 bool takenByVb(const QString& name) {
@@ -31,5 +43,5 @@ bool takenByVb(const QString& name) {
          "Circle", "PSet", "Scale", "Load", "Unload", "Attribute", "Mid", "MidB",
          // What the procedure itself refers to.
          "Screen", "vbMinimized"});
-    return words.contains(name.toLower());
+    return words.contains(lowerName(name));
 }
