@@ -1,5 +1,7 @@
 #include "VbWords.h"
 
+#include "LowerCase.h"
+
 #include <QSet>
 
 namespace {
@@ -9,18 +11,6 @@ QSet<QString> lowerCased(std::initializer_list<const char*> words) {
     for (const char* word : words)
         set.insert(QString::fromLatin1(word).toLower());
     return set;
-}
-
-// name.toLower(), without the Unicode tables for a name of ASCII letters, as nearly every one is.
-QString lowerName(const QString& name) {
-    QString lower = name;
-    for (QChar& c : lower) {
-        if (c.unicode() >= 0x80)
-            return name.toLower();
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
-    return lower;
 }
 
 } // namespace
@@ -43,5 +33,5 @@ bool takenByVb(const QString& name) {
          "Circle", "PSet", "Scale", "Load", "Unload", "Attribute", "Mid", "MidB",
          // What the procedure itself refers to.
          "Screen", "vbMinimized"});
-    return words.contains(lowerName(name));
+    return words.contains(lowerCase(name));
 }

@@ -4,6 +4,8 @@
 #include "Procedure.h"
 #include "ProcedureNotes.h"
 
+#include "LowerCase.h"
+
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
@@ -52,17 +54,6 @@ bool isComment(const QString& line) {
     return line.trimmed().startsWith(u'\'');
 }
 
-// text.toLower().toUtf8(), without the Unicode tables for the usual text of ASCII alone.
-QByteArray lowerUtf8(const QString& text) {
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() != text.size())
-        return text.toLower().toUtf8();
-    for (char& c : bytes)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c + ('a' - 'A'));
-    return bytes;
-}
-
 // Letter case and blanks at line ends, and for a code sum blank lines and indents, do not count: VB's editor may
 // change them.
 QString checkSum(const QStringList& lines, qsizetype skipped, SumKind kind) {
@@ -83,7 +74,7 @@ QString checkSum(const QStringList& lines, qsizetype skipped, SumKind kind) {
         normalized += u'\n';
     }
     return QString::fromLatin1(
-        QCryptographicHash::hash(lowerUtf8(normalized), QCryptographicHash::Sha256).toHex().left(16));
+        QCryptographicHash::hash(lowerCase(normalized).toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
 // The lines of planText grouped by their rule words, groups in the order first met and the fixed controls last,
